@@ -1,0 +1,117 @@
+#pragma once
+// The whole state of a game and the handlers of the main window that act on
+// it. The main window owns one Game for the run; the side windows read and
+// write its GameSettings and Appearance.
+
+#include <cstdint>
+#include <string>
+
+#include "host.h"
+#include "one_based.h"
+#include "random_source.h"
+
+namespace dromly {
+
+struct Setting {
+    std::int32_t Default = 0;
+    std::int32_t Current = 0;
+};
+
+struct GameSettingsT {
+    Setting StartDelay;     // ms from Start until the water runs, 5000..15000
+    Setting WaterInterval;  // ms between water ticks, 50..200
+    Setting AdvanceScore;   // a game must score more than this, 600..6000
+};
+
+struct AppearanceT {
+    std::string BackgroundFile;      // up to 10 characters
+    std::string PipeSheetFile;       // up to 7
+    std::string SourceSheetFile;     // up to 8
+    std::string FixedPipeSheetFile;  // up to 8
+};
+
+struct FlowPathT {
+    OneBased<std::int32_t, 250> Cell;
+    OneBased<std::int32_t, 250> Dir;  // 1 right, 2 down, 3 left, 4 up, 5 the flow ends here
+};
+
+// Eight parallel columns; an entry whose Points is 0 is empty.
+struct WaterStrokesT {
+    OneBased<std::int32_t, 380> Ticks;
+    OneBased<std::int32_t, 380> OffsetAx, OffsetAy;
+    OneBased<std::int32_t, 380> OffsetBx, OffsetBy;
+    OneBased<std::int32_t, 380> StepX, StepY;
+    OneBased<std::int32_t, 380> Points;
+};
+
+struct WaterBrushT {
+    Point EdgeA;  // upper end while the water moves horizontally, left end while vertically
+    Point EdgeB;
+    Point Step;
+    std::int32_t Points = 0;
+    std::int32_t TicksLeft = 0;
+};
+
+class Game {
+public:
+    Game(GameHost& host, RandomSource& random);
+
+    // The game's part of the window's creation: frame counters, stage and the
+    // settings' defaults. The appearance defaults are set before the pictures
+    // load, by SetDefaultAppearance.
+    void SetDefaultAppearance();
+    void SetDefaults();
+
+    // Handlers of the main window.
+    void Button1Click();                                 // Start
+    void PaintBox1MouseDown(std::int32_t x, std::int32_t y);
+    void BitBtn1Click();                                 // skip the next piece
+    void Timer1Timer();                                  // the start delay ran out
+    void Timer2Timer();                                  // one water tick
+    void Timer3Timer();                                  // clown frame
+    void Timer4Timer();                                  // dog frame
+
+    // Redraws the six-digit score row for `score`.
+    void DrawScore(std::int32_t score);
+
+    // Pieces and path.
+    void AdvanceQueue();
+    void DrawPlacedPiece(std::int32_t cell);
+    bool CellAheadOccupied(std::int32_t cell) const;
+    void ExtendFlow();
+    void AppendStrokes(std::int32_t code, std::int32_t entryMotion);
+
+    // Water run.
+    void StartNextStroke();
+    void EndGame();
+
+    // Celebration.
+    void ShowClownFrame();
+    void ShowDogFrame();
+
+    bool IsCellEmpty(std::int32_t cell) const;
+
+    // --- state, named and numbered as the game's tables are ---
+    OneBased<std::uint8_t, 4> NextPieces;
+    OneBased<std::int32_t, 192> Board;
+    FlowPathT FlowPath;
+    std::int32_t FlowCount = 0;
+    WaterStrokesT WaterStrokes;
+    std::int32_t CurrentStroke = 0;
+    std::int32_t StrokeCount = 0;
+    WaterBrushT WaterBrush;
+    std::int32_t Score = 0;
+    std::int32_t TargetScore = 0;
+    std::int32_t Stage = 0;
+    std::int32_t ObstacleCount = 0;
+    GameSettingsT GameSettings;
+    AppearanceT Appearance;
+    std::int32_t ClownFrame = 0;
+    std::int32_t DogFrame = 0;
+
+private:
+    GameHost& host_;
+    RandomSource& random_;
+};
+
+}  // namespace dromly

@@ -1,0 +1,58 @@
+#include "geometry.h"
+
+namespace dromly {
+
+std::int32_t CellX(std::int32_t cell) { return ((cell - 1) % kColumns) * kCellSize + kBoardLeft; }
+
+std::int32_t CellY(std::int32_t cell) { return ((cell - 1) / kColumns) * kCellSize + kBoardTop; }
+
+std::int32_t ColumnAtX(std::int32_t x) {
+    if (x < kBoardLeft || x > kBoardLeft + kColumns * kCellSize - 1) return kNoColumn;
+    return (x - kBoardLeft) / kCellSize;
+}
+
+std::int32_t CellAtPoint(std::int32_t x, std::int32_t y) {
+    if (y < kBoardTop || y > kBoardTop + kRows * kCellSize - 1) return 0;
+    const std::int32_t row = (y - kBoardTop) / kCellSize + 1;
+    const std::int32_t cell = kColumns * (row - 1) + 1 + ColumnAtX(x);
+    return cell < 0 ? 0 : cell;
+}
+
+std::int32_t EdgeClass(std::int32_t cell) {
+    if (cell == 1) return 1;
+    if (cell == kColumns) return 2;
+    if (cell == kCells) return 3;
+    if (cell == kCells - kColumns + 1) return 4;
+    if (cell < kColumns) return 5;
+    if (cell > kCells - kColumns) return 6;
+    const std::int32_t column = (cell - 1) % kColumns;
+    if (column == 0) return 7;
+    if (column == kColumns - 1) return 8;
+    return 9;
+}
+
+namespace {
+
+// Openings of the player's seven shapes, as a set of sides; the fixed pipes
+// 8..13 share the shapes 1..6.
+constexpr unsigned Bit(Side side) { return 1u << static_cast<unsigned>(side); }
+constexpr unsigned kOpenings[] = {
+    0,                                 // 0: empty
+    Bit(Side::Left) | Bit(Side::Right),
+    Bit(Side::Top) | Bit(Side::Bottom),
+    Bit(Side::Right) | Bit(Side::Bottom),
+    Bit(Side::Left) | Bit(Side::Bottom),
+    Bit(Side::Top) | Bit(Side::Right),
+    Bit(Side::Left) | Bit(Side::Top),
+    Bit(Side::Left) | Bit(Side::Right) | Bit(Side::Top) | Bit(Side::Bottom),
+};
+
+}  // namespace
+
+bool OpensTo(std::int32_t code, Side side) {
+    if (code >= kFirstFixed && code < kFirstSource) code -= kFirstFixed - 1;
+    if (code < 1 || code > kCross) return false;
+    return (kOpenings[code] & Bit(side)) != 0;
+}
+
+}  // namespace dromly
