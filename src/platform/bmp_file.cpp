@@ -1,0 +1,73 @@
+#include "bmp_file.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <limits>
+
+namespace dromly {
+namespace {
+
+constexpr qint64 kFileHeaderSize = 14;
+constexpr qint64 kLargestSensibleFile = 64 * 1024 * 1024;
+
+std::uint32_t Le32(const QByteArray& bytes, qint64 at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+
+std::uint16_t Le16(const QByteArray& bytes, qint64 at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
+    return std::uint16_t(p[0] | p[1] << 8);
+}
+
+// The bytes an uncompressed picture needs, read from its headers; 0 when the
+// headers do not describe a picture at all.
+qint64 BytesNeeded(const QByteArray& bytes) {
+    if (bytes.size() < kFileHeaderSize + 12 || bytes[0] != 'B' || bytes[1] != 'M') return 0;
+    const qint64 pixelsAt = Le32(bytes, 10);
+    const qint64 infoSize = Le32(bytes, 14);
+    if (infoSize < 12 || bytes.size() < kFileHeaderSize + infoSize) return 0;
+    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0, imageSize = 0;
+    if (infoSize == 12) {
+        width = Le16(bytes, 18);
+        height = Le16(bytes, 20);
+        bitsPerPixel = Le16(bytes, 24);
+    } else {
+        if (infoSize < 40) return 0;
+        width = static_cast<std::int32_t>(Le32(bytes, 18));
+        height = static_cast<std::int32_t>(Le32(bytes, 22));
+        bitsPerPixel = Le16(bytes, 28);
+        compression = Le32(bytes, 30);
+        imageSize = Le32(bytes, 34);
+    }
+    if (height < 0) height = -height;
+    if (width <= 0 || height <= 0 || width > 32768 || height > 32768) return 0;
+    constexpr qint64 kRgb = 0, kBitFields = 3;
+    if (compression != kRgb && compression != kBitFields) {
+        // Run-length data has no fixed size; the header's own count must be there.
+        return pixelsAt + std::max<qint64>(imageSize, 1);
+    }
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return pixelsAt + rowBytes * height;
+}
+
+}  // namespace
+
+BmpResult ReadBmpFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return {{}, QStringLiteral("ファイルがありません")};
+    if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("ファイルを開けません")};
+    if (file.size() > kLargestSensibleFile) return {{}, QStringLiteral("ファイルが大きすぎます")};
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty()) return {{}, QStringLiteral("ファイルが空です")};
+    const qint64 needed = BytesNeeded(bytes);
+    if (needed == 0) return {{}, QStringLiteral("BMP 画像ではありません")};
+    if (bytes.size() < needed) return {{}, QStringLiteral("ファイルが途中で切れています")};
+    QImage image;
+    if (!image.loadFromData(bytes, "BMP")) return {{}, QStringLiteral("BMP 画像として読めません")};
+    return {image.convertToFormat(QImage::Format_RGB32), {}};
+}
+
+}  // namespace dromly

@@ -1,0 +1,38 @@
+#pragma once
+// The drawing half of the game's host, on the pictures: whatever the rules
+// draw "on the board" lands in BackBuffer, which the board surface shows.
+// Shared by the window and the replay tool, so both draw the same pixels.
+
+#include "game/host.h"
+#include "picture_set.h"
+
+namespace dromly {
+
+// Told of every board rectangle that changed, so a widget can repaint just that.
+class BoardDamageListener {
+public:
+    virtual ~BoardDamageListener() = default;
+    virtual void BoardChanged(Rect area) = 0;
+};
+
+class BoardCanvas {
+public:
+    explicit BoardCanvas(PictureSet& pictures, BoardDamageListener* listener = nullptr);
+
+    void DrawOnBoard(PictureId picture, Rect source, Rect dest);
+    void SetPenColour(Colour colour) { pen_ = colour; }
+    Colour PenColour() const { return pen_; }
+    void DrawLine(Point from, Point to);
+    void PastePicture(PictureId from, Rect source, PictureId into, Rect dest);
+
+    const Picture& BackBuffer() const { return pictures_[PictureId::BackBuffer]; }
+
+private:
+    void Changed(Rect area);
+
+    PictureSet& pictures_;
+    BoardDamageListener* listener_;
+    Colour pen_{};  // black until Start chooses the water's blue
+};
+
+}  // namespace dromly
