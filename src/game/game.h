@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "geometry.h"
 #include "host.h"
 #include "one_based.h"
 #include "random_source.h"
@@ -74,11 +75,25 @@ public:
     // Redraws the six-digit score row for `score`.
     void DrawScore(std::int32_t score);
 
+    // Setup.
+    std::int32_t RandomInteriorCell();
+    void LayObstacles(std::int32_t n);
+    void LayFixedPipes(std::int32_t n);
+
     // Pieces and path.
     void AdvanceQueue();
     void DrawPlacedPiece(std::int32_t cell);
     bool CellAheadOccupied(std::int32_t cell) const;
     void ExtendFlow();
+    // Take in `cell` (whose code has been accepted) as the next path entry;
+    // the name says how the water moves into it.
+    void EnterCellRight(std::int32_t cell);
+    void EnterCellDown(std::int32_t cell);
+    void EnterCellLeft(std::int32_t cell);
+    void EnterCellUp(std::int32_t cell);
+    // Appends the strokes of a piece entered with `entryMotion` (1 rightward,
+    // 2 leftward, 3 downward, 4 upward). A pair without strokes, or strokes
+    // that would not all fit in the table, write nothing.
     void AppendStrokes(std::int32_t code, std::int32_t entryMotion);
 
     // Water run.
@@ -110,6 +125,19 @@ public:
     std::int32_t DogFrame = 0;
 
 private:
+    bool StrokeIsEmpty(std::int32_t entry) const;
+    bool CellFits(std::int32_t code, std::int32_t entryMotion) const;
+    void EnterCell(std::int32_t cell, Side entrySide, std::int32_t entryMotion);
+    void WriteSourceStroke(std::int32_t orientation);
+    void LayCrossCentres(std::int32_t n, void (Game::*lay)(std::int32_t cell));
+    void LayObstacleAt(std::int32_t cell);
+    void LayFixedPipeAt(std::int32_t cell);
+    void DrawCell(PictureId sheet, std::int32_t column, std::int32_t cell);
+    void DrawQueue();
+    void DrawScoreDigit(std::int32_t digit, PictureId strip, std::int32_t x);
+    void DrawWaterLine();
+    void AddToScore(std::int32_t amount);
+
     GameHost& host_;
     RandomSource& random_;
 };

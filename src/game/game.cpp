@@ -1,0 +1,37 @@
+#include "game.h"
+
+#include <limits>
+
+namespace dromly {
+
+Game::Game(GameHost& host, RandomSource& random) : host_(host), random_(random) {}
+
+void Game::SetDefaultAppearance() {
+    Appearance.BackgroundFile = "bord-5.bmp";
+    Appearance.PipeSheetFile = "p.bmp";
+    Appearance.SourceSheetFile = "ps.bmp";
+    Appearance.FixedPipeSheetFile = "pt.bmp";
+}
+
+void Game::SetDefaults() {
+    ClownFrame = 0;
+    DogFrame = 0;
+    Stage = 1;
+    ObstacleCount = 3;
+    GameSettings.StartDelay = {10000, 10000};
+    GameSettings.WaterInterval = {110, 110};
+    GameSettings.AdvanceScore = {2000, 2000};
+}
+
+bool Game::IsCellEmpty(std::int32_t cell) const { return Board.holds(cell) && Board[cell] == kEmpty; }
+
+// The score saturates instead of wrapping: a score that endless skipping could
+// drive past the 32-bit range stays at its end.
+void Game::AddToScore(std::int32_t amount) {
+    const std::int64_t sum = std::int64_t{Score} + amount;
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    Score = static_cast<std::int32_t>(sum < low ? low : sum > high ? high : sum);
+}
+
+}  // namespace dromly

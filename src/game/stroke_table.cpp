@@ -1,0 +1,62 @@
+#include "stroke_table.h"
+
+#include "geometry.h"
+
+namespace dromly {
+
+namespace {
+
+struct PieceEntry {
+    std::int32_t code;
+    std::int32_t entryMotion;
+    std::int32_t count;
+    StrokeShape strokes[3];
+};
+
+// Every cell's water takes 40 lines. A bend runs 23 lines to the far side of
+// the square where its legs meet, then swings the front onto the outgoing leg;
+// a crossing entered sideways holds the front still for 14 lines and then
+// jumps over the vertical channel.
+constexpr PieceEntry kPieces[] = {
+    {1, 1, 1, {{40, 1, 0, 1, 0, 1, 0}}},
+    {1, 2, 1, {{40, -1, 0, -1, 0, -1, 0}}},
+    {2, 3, 1, {{40, 0, 1, 0, 1, 0, 1}}},
+    {2, 4, 1, {{40, 0, -1, 0, -1, 0, -1}}},
+    {3, 2, 2, {{23, -1, 0, -1, 0, -1, 0}, {17, 0, 6, 6, 0, 0, 1}}},
+    {3, 4, 2, {{23, 0, -1, 0, -1, 0, -1}, {17, 6, 0, 0, 6, 1, 0}}},
+    {4, 1, 2, {{23, 1, 0, 1, 0, 1, 0}, {17, -5, 6, 1, 0, 0, 1}}},
+    {4, 4, 2, {{23, 0, -1, 0, -1, 0, -1}, {17, -1, 0, -7, 6, -1, 0}}},
+    {5, 2, 2, {{23, -1, 0, -1, 0, -1, 0}, {17, 0, -1, 6, -7, 0, -1}}},
+    {5, 3, 2, {{23, 0, 1, 0, 1, 0, 1}, {17, 6, -5, 0, 1, 1, 0}}},
+    {6, 1, 2, {{23, 1, 0, 1, 0, 1, 0}, {17, -5, -1, 1, -7, 0, -1}}},
+    {6, 3, 2, {{23, 0, 1, 0, 1, 0, 1}, {17, -1, -5, -7, 1, -1, 0}}},
+    {7, 1, 3, {{13, 1, 0, 1, 0, 1, 0}, {14, 0, 0, 0, 0, 0, 0}, {13, 15, 0, 15, 0, 1, 0}}},
+    {7, 2, 3, {{13, -1, 0, -1, 0, -1, 0}, {14, 0, 0, 0, 0, 0, 0}, {13, -15, 0, -15, 0, -1, 0}}},
+    {7, 3, 1, {{40, 0, 1, 0, 1, 0, 1}}},
+    {7, 4, 1, {{40, 0, -1, 0, -1, 0, -1}}},
+};
+
+// The fixed pipes share the strokes of the player's piece of the same shape.
+constexpr std::int32_t ShapeOf(std::int32_t code) {
+    return code >= kFirstFixed && code < kFirstSource ? code - (kFirstFixed - 1) : code;
+}
+
+}  // namespace
+
+std::span<const StrokeShape> StrokesFor(std::int32_t code, std::int32_t entryMotion) {
+    const std::int32_t shape = ShapeOf(code);
+    for (const PieceEntry& entry : kPieces) {
+        if (entry.code == shape && entry.entryMotion == entryMotion)
+            return {entry.strokes, static_cast<std::size_t>(entry.count)};
+    }
+    return {};
+}
+
+std::int32_t StrokePoints(std::int32_t code) {
+    if (code >= 1 && code <= kCross) return 1;
+    if (code == 8 || code == 9) return 2;
+    if (code >= 10 && code < kFirstSource) return 3;
+    return 0;
+}
+
+}  // namespace dromly

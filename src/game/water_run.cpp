@@ -1,0 +1,81 @@
+// The water's run: one line a tick along the strokes, and the game's end.
+#include "game.h"
+
+namespace dromly {
+
+void Game::Timer1Timer() {
+    host_.SetTimerEnabled(TimerId::Timer1, false);
+    CurrentStroke = 1;
+    StartNextStroke();
+    host_.SetTimerEnabled(TimerId::Timer2, true);
+    host_.StartWaterSound();
+}
+
+void Game::Timer2Timer() {
+    WaterBrush.EdgeA.x += WaterBrush.Step.x;
+    WaterBrush.EdgeA.y += WaterBrush.Step.y;
+    WaterBrush.EdgeB.x += WaterBrush.Step.x;
+    WaterBrush.EdgeB.y += WaterBrush.Step.y;
+    DrawWaterLine();
+    --WaterBrush.TicksLeft;
+    AddToScore(2 * WaterBrush.Points);
+    DrawScore(Score);
+    if (WaterBrush.TicksLeft <= 0) StartNextStroke();
+}
+
+// An entry outside the table counts as empty, like one never written.
+bool Game::StrokeIsEmpty(std::int32_t entry) const {
+    return !WaterStrokes.Points.holds(entry) || WaterStrokes.Points[entry] == 0;
+}
+
+void Game::StartNextStroke() {
+    if (StrokeIsEmpty(CurrentStroke)) {
+        EndGame();
+        return;
+    }
+    const std::int32_t k = CurrentStroke;
+    WaterBrush.EdgeA.x += WaterStrokes.OffsetAx[k];
+    WaterBrush.EdgeA.y += WaterStrokes.OffsetAy[k];
+    WaterBrush.EdgeB.x += WaterStrokes.OffsetBx[k];
+    WaterBrush.EdgeB.y += WaterStrokes.OffsetBy[k];
+    WaterBrush.Step = {WaterStrokes.StepX[k], WaterStrokes.StepY[k]};
+    WaterBrush.Points = WaterStrokes.Points[k];
+    WaterBrush.TicksLeft = WaterStrokes.Ticks[k];
+    ++CurrentStroke;
+    DrawWaterLine();
+    --WaterBrush.TicksLeft;
+    AddToScore(2 * WaterBrush.Points);
+    DrawScore(Score);
+}
+
+void Game::DrawWaterLine() { host_.DrawLine(WaterBrush.EdgeA, WaterBrush.EdgeB); }
+
+void Game::EndGame() {
+    host_.SetTimerEnabled(TimerId::Timer2, false);
+    host_.SetEnabled(ControlId::BitBtn1, false);
+    host_.SetEnabled(ControlId::PaintBox1, false);
+
+    const bool cleared = Score > TargetScore;
+    if (cleared && Stage == 3) {
+        host_.ShowWindow(WindowId::Form4, true);
+        host_.SetTimerEnabled(TimerId::Timer3, true);
+        host_.SetTimerEnabled(TimerId::Timer4, true);
+    }
+    // A result picture that cannot be read has been reported by the host; the
+    // rest of the game's end does not depend on it.
+    if (cleared && Stage < 3) {
+        ++Stage;
+        host_.LoadResultPicture("ome.bmp");
+    } else {
+        host_.LoadResultPicture("go.bmp");
+        Stage = 1;
+        ObstacleCount = 3;
+    }
+    host_.SetVisible(ControlId::Image1, true);
+    host_.SetEnabled(ControlId::Button2, true);
+    host_.SetEnabled(ControlId::Button1, true);
+    host_.StopWaterSound();
+    host_.Beep(BeepKind::Warning);
+}
+
+}  // namespace dromly
