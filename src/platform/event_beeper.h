@@ -1,0 +1,33 @@
+#pragma once
+// The game's three event sounds, played through the desktop's event-sound
+// service in the freedesktop sound theme. Beeps never wait for the sound and
+// never cut the water's loop short, nor one another.
+
+#include "game/host.h"
+
+#include <functional>
+
+struct ca_context;
+
+namespace dromly {
+
+// The theme's event id for each kind; each kind has its own.
+const char* EventSoundId(BeepKind kind);
+
+class EventBeeper {
+public:
+    // `plain_beep` sounds instead where the event-sound service cannot play
+    // (the window passes the toolkit's beep); it may be empty.
+    explicit EventBeeper(std::function<void()> plain_beep = {});
+    ~EventBeeper();
+    EventBeeper(const EventBeeper&) = delete;
+    EventBeeper& operator=(const EventBeeper&) = delete;
+
+    void Beep(BeepKind kind);
+
+private:
+    std::function<void()> plain_beep_;
+    ca_context* context_ = nullptr;  // null when the service could not be set up
+};
+
+}  // namespace dromly

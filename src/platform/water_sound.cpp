@@ -1,0 +1,64 @@
+#include "platform/water_sound.h"
+
+#include "platform/looping_audio_device.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+
+namespace dromly {
+
+QAudioFormat ToAudioFormat(const WaveFormat& format) {
+    QAudioFormat audio;
+    audio.setSampleRate(format.sample_rate);
+    audio.setChannelCount(format.channels);
+    audio.setSampleFormat(format.kind == SampleKind::Unsigned8 ? QAudioFormat::UInt8
+                                                               : QAudioFormat::Int16);
+    return audio;
+}
+
+WaterSound::WaterSound(QString file) : file_(std::move(file)) {}
+
+WaterSound::~WaterSound() { ReleaseSink(); }
+
+void WaterSound::LoadWaterSound() {
+    if (loaded_) return;
+    loaded_ = true;
+    // Only a plain file: opening a pipe or a device of that name could block.
+    if (!QFileInfo(file_).isFile()) return;
+    QFile file(file_);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    file.read(reinterpret_cast<char*>(buffer_.data()), static_cast<qint64>(buffer_.size()));
+    image_ = ReadWaveImage(buffer_);
+}
+
+void WaterSound::StartWaterSound() {
+    ReleaseSink();
+    if (!image_) return;
+    // With no sound server the default output is null, and the water runs silent.
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    const QAudioFormat format = ToAudioFormat(image_->format);
+    if (output.isNull() || !output.isFormatSupported(format)) return;
+    device_ = std::make_unique<LoopingAudioDevice>(image_->samples);
+    device_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    sink_ = std::make_unique<QAudioSink>(output, format);
+    sink_->start(device_.get());
+    if (sink_->error() != QAudio::NoError) ReleaseSink();
+}
+
+void WaterSound::StopWaterSound() { ReleaseSink(); }
+
+bool WaterSound::IsPlaying() const {
+    // A server that went away leaves the sink stopped with a fatal error.
+    return sink_ && sink_->error() == QAudio::NoError && sink_->state() != QAudio::StoppedState;
+}
+
+void WaterSound::ReleaseSink() {
+    if (sink_) sink_->stop();
+    sink_.reset();
+    device_.reset();
+}
+
+}  // namespace dromly

@@ -1,0 +1,63 @@
+#pragma once
+// The water's looping sound: the first 40,000 bytes of its WAVE file, read
+// once, then looped from memory while the water runs. Every call returns at
+// once; with no sound server, or a bad file, the calls do nothing audible.
+
+#include "platform/wave_image.h"
+
+#include <QAudioFormat>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QAudioSink;
+
+namespace dromly {
+
+class LoopingAudioDevice;
+
+inline constexpr std::size_t kWaterSoundBytes = 40000;
+
+class WaterSound {
+public:
+    // `file` is looked up in the working directory unless it is absolute.
+    explicit WaterSound(QString file = QStringLiteral("mizu2.wav"));
+    ~WaterSound();
+    WaterSound(const WaterSound&) = delete;
+    WaterSound& operator=(const WaterSound&) = delete;
+
+    // Reads the file's first kWaterSoundBytes bytes once; later calls keep
+    // what the first one read. A missing or unreadable file leaves the
+    // buffer all zero, which holds no sound.
+    void LoadWaterSound();
+    // Loops the sound from its beginning, replacing whatever plays.
+    void StartWaterSound();
+    // Silences the loop; harmless when nothing plays.
+    void StopWaterSound();
+
+    // True while a sink is looping the sound on a live sound server.
+    bool IsPlaying() const;
+    // The buffer exactly as loaded, its tail zero where the file ended.
+    const std::array<std::uint8_t, kWaterSoundBytes>& Buffer() const { return buffer_; }
+    // What the buffer holds as sound, if anything.
+    const std::optional<WaveImage>& Image() const { return image_; }
+
+private:
+    void ReleaseSink();
+
+    QString file_;
+    bool loaded_ = false;
+    std::array<std::uint8_t, kWaterSoundBytes> buffer_{};
+    std::optional<WaveImage> image_;
+    // The device outlives the sink that pulls from it: both go in ReleaseSink.
+    std::unique_ptr<LoopingAudioDevice> device_;
+    std::unique_ptr<QAudioSink> sink_;
+};
+
+// The sink format that plays `format` as it stands.
+QAudioFormat ToAudioFormat(const WaveFormat& format);
+
+}  // namespace dromly
