@@ -1,0 +1,54 @@
+#include "builtin_pictures.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace dromly {
+
+QPixmap FinishedPicture() {
+    QPixmap picture(90, 54);
+    picture.fill(QColor(255, 255, 0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("ＭＳ 明朝"));
+    font.setPixelSize(26);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 0, 0));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("終わり"));
+    return picture;
+}
+
+namespace {
+
+QPixmap Arrow(const QColor& fill, const QColor& edge) {
+    QPixmap glyph(16, 16);
+    glyph.fill(Qt::transparent);
+    QPainter painter(&glyph);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(8, 1);
+    arrow.lineTo(15, 8);
+    arrow.lineTo(11, 8);
+    arrow.lineTo(11, 15);
+    arrow.lineTo(5, 15);
+    arrow.lineTo(5, 8);
+    arrow.lineTo(1, 8);
+    arrow.closeSubpath();
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(fill);
+    painter.drawPath(arrow);
+    return glyph;
+}
+
+}  // namespace
+
+QIcon SkipArrowIcon() {
+    QIcon icon;
+    icon.addPixmap(Arrow(QColor(230, 0, 0), QColor(128, 0, 0)), QIcon::Normal);
+    icon.addPixmap(Arrow(QColor(160, 160, 160), QColor(110, 110, 110)), QIcon::Disabled);
+    return icon;
+}
+
+}  // namespace dromly

@@ -1,0 +1,25 @@
+// The program's start: the application, its four windows, the event loop.
+
+#include <QApplication>
+
+#include "app_title.h"
+#include "platform/japanese_fonts.h"
+#include "ui/side/tform2.h"
+#include "ui/side/tform3.h"
+#include "ui/side/tform4.h"
+#include "tform1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(dromly::kApplicationTitle);
+    QGuiApplication::setDesktopFileName(dromly::kDesktopId);
+    dromly::InstallJapaneseFontSubstitutes();
+
+    dromly::TForm1 form1;
+    dromly::TForm2 form2(form1);
+    dromly::TForm3 form3(form1);
+    dromly::TForm4 form4(form1);
+    form1.AttachSideWindows(&form2, &form3, &form4);
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,181 @@
+#include "tform1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+#include <chrono>
+
+#include "board_surface.h"
+#include "ui/side/tform2.h"
+#include "builtin_pictures.h"
+#include "message_box_reporter.h"
+#include "app_title.h"
+
+namespace dromly {
+namespace {
+
+constexpr int kClientWidth = 759;
+constexpr int kClientHeight = 495;
+constexpr int kCreatedWaterInterval = 130;
+constexpr int kCreatedStartDelay = 13000;
+constexpr int kCelebrationInterval = 100;
+
+QFont WindowFont(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(ProblemReporter* reporter) {
+    if (!reporter) {
+        ownReporter_ = std::make_unique<MessageBoxReporter>(this);
+        reporter = ownReporter_.get();
+    }
+    reporter_ = reporter;
+    setWindowTitle(kMainCaption);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(WindowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    BuildControls();
+    FormCreate();
+    ConnectHandlers();
+    // The water timer runs from creation; its first tick ends the game that never began.
+    Timer2.start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AttachSideWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
+    form2_ = form2;
+    form3_ = form3;
+    form4_ = form4;
+}
+
+void TForm1::BuildControls() {
+    PaintBox1 = new BoardSurface(pictures_[PictureId::BackBuffer], this);
+    PaintBox1->setGeometry(0, 0, 759, 494);
+    PaintBox1->setEnabled(false);
+
+    Button1 = new QPushButton(QStringLiteral("開始"), this);
+    Button1->setGeometry(682, 152, 44, 25);
+    Button1->setFont(WindowFont(QStringLiteral("ＭＳ 明朝"), 15, true));
+    Button1->setToolTip(QStringLiteral("ゲーム開始"));
+
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setGeometry(682, 307, 44, 25);
+    BitBtn1->setIcon(SkipArrowIcon());
+    BitBtn1->setLayoutDirection(Qt::RightToLeft);  // the glyph sits at the button's right
+    BitBtn1->setToolTip(QStringLiteral("次のパイプを選択"));
+    BitBtn1->setEnabled(false);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(658, 190, 89, 56);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(FinishedPicture());
+
+    Button2 = new QPushButton(QStringLiteral("設定"), this);
+    Button2->setGeometry(722, 466, 33, 25);
+
+    for (QPushButton* button : {Button1, BitBtn1, Button2}) button->setAutoDefault(false);
+    setTabOrder(Button1, BitBtn1);
+    setTabOrder(BitBtn1, Button2);
+    Button1->setFocus();
+
+    Timer1.setInterval(kCreatedStartDelay);
+    Timer2.setInterval(kCreatedWaterInterval);
+    Timer3.setInterval(kCelebrationInterval);
+    Timer4.setInterval(kCelebrationInterval);
+    // The water's speed and the start delay are the player's settings: keep them exact.
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer2.setTimerType(Qt::PreciseTimer);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(PaintBox1, &BoardSurface::Pressed, this, [this](int x, int y) { game_.PaintBox1MouseDown(x, y); });
+    connect(Button1, &QPushButton::clicked, this, [this] { game_.Button1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { game_.BitBtn1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(&Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { game_.Timer2Timer(); });
+    connect(&Timer3, &QTimer::timeout, this, [this] { game_.Timer3Timer(); });
+    connect(&Timer4, &QTimer::timeout, this, [this] { game_.Timer4Timer(); });
+}
+
+void TForm1::FormCreate() {
+    random_.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    game_.SetDefaultAppearance();
+    LoadAllPictures();
+    game_.SetDefaults();
+    sound_.LoadWaterSound();
+}
+
+// Every picture is attempted even when an earlier one fails, and all the
+// failures are told in one report.
+void TForm1::LoadAllPictures() {
+    const AppearanceT& look = game_.Appearance;
+    const std::pair<PictureId, std::string> files[] = {
+        {PictureId::BackBuffer, look.BackgroundFile},
+        {PictureId::StageBadge2, "lev-2.bmp"},
+        {PictureId::StageBadge3, "lev-3.bmp"},
+        {PictureId::PipeSheet, look.PipeSheetFile},
+        {PictureId::FixedPipeSheet, look.FixedPipeSheetFile},
+        {PictureId::SourceSheet, look.SourceSheetFile},
+        {PictureId::ScoreDigits, "as_dig_g.bmp"},
+        {PictureId::NegativeScoreDigits, "as_dig.bmp"},
+        {PictureId::ObstacleImage, "kozi1.bmp"},
+        {PictureId::ClownStrip, "piero.bmp"},
+        {PictureId::DogStrip, "inu.bmp"},
+        {PictureId::CelebrationBackdrop, "endorg.bmp"},
+    };
+    QStringList failures;
+    for (const auto& [id, file] : files) {
+        QString problem;
+        if (!pictures_.Load(id, file, &problem))
+            failures << DescribeUnreadable(QString::fromStdString(file), problem);
+    }
+    if (!failures.isEmpty()) reporter_->ReportUnreadableFiles(failures);
+}
+
+bool TForm1::LoadPicture(PictureId id, const std::string& file) {
+    QString problem;
+    if (pictures_.Load(id, file, &problem)) return true;
+    reporter_->ReportUnreadableFiles({DescribeUnreadable(QString::fromStdString(file), problem)});
+    return false;
+}
+
+void TForm1::BoardChanged(Rect area) { PaintBox1->update(area.left, area.top, area.width(), area.height()); }
+
+QTimer& TForm1::timer(TimerId id) {
+    switch (id) {
+        case TimerId::Timer1: return Timer1;
+        case TimerId::Timer2: return Timer2;
+        case TimerId::Timer3: return Timer3;
+        case TimerId::Timer4: return Timer4;
+    }
+    return Timer1;
+}
+
+// Closing the main window ends the program, whatever else is open.
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QApplication::quit();
+}
+
+}  // namespace dromly
+
+namespace dromly {
+
+void TForm1::Button2Click() {
+    if (form2_) form2_->SetShapeWidths();
+    host_.ShowWindow(WindowId::Form2, true);
+    Beep(BeepKind::Ok);
+}
+
+}  // namespace dromly

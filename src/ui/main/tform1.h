@@ -1,0 +1,89 @@
+#pragma once
+// The main window: the board surface, its buttons and result picture, the
+// four timers, the twelve pictures and the game they all serve.
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "game/game.h"
+#include "platform/board_canvas.h"
+#include "platform/event_beeper.h"
+#include "platform/picture_set.h"
+#include "platform/problem_report.h"
+#include "platform/water_sound.h"
+#include "window_host.h"
+
+class QLabel;
+class QPushButton;
+
+namespace dromly {
+
+class BoardSurface;
+class TForm2;
+class TForm3;
+class TForm4;
+
+class TForm1 final : public QWidget, private BoardDamageListener {
+    Q_OBJECT
+public:
+    // Reports go to `reporter` when given, to a message box otherwise.
+    explicit TForm1(ProblemReporter* reporter = nullptr);
+    ~TForm1() override;
+
+    void AttachSideWindows(TForm2* form2, TForm3* form3, TForm4* form4);
+
+    // Loads one of the pictures from its file, reporting a failure by name.
+    bool LoadPicture(PictureId id, const std::string& file);
+    void Beep(BeepKind kind) { beeper_.Beep(kind); }
+    void Button2Click();  // "設定": opens the difficulty window
+
+    Game& game() { return game_; }
+    PictureSet& pictures() { return pictures_; }
+    TForm2* form2() const { return form2_; }
+    TForm3* form3() const { return form3_; }
+    TForm4* form4() const { return form4_; }
+
+    // Controls, as the window lays them out.
+    BoardSurface* PaintBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QTimer Timer1;
+    QTimer Timer2;
+    QPushButton* Button2 = nullptr;
+    QTimer Timer3;
+    QTimer Timer4;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class WindowHost;
+
+    void FormCreate();
+    void LoadAllPictures();
+    void BuildControls();
+    void ConnectHandlers();
+    void BoardChanged(Rect area) override;
+    QTimer& timer(TimerId id);
+    ProblemReporter& reporter() { return *reporter_; }
+
+    PictureSet pictures_;
+    BoardCanvas canvas_{pictures_, this};
+    SeededRandom random_;
+    WaterSound sound_;
+    EventBeeper beeper_{&QApplication::beep};
+    std::unique_ptr<ProblemReporter> ownReporter_;
+    ProblemReporter* reporter_ = nullptr;
+    WindowHost host_{*this};
+    Game game_{host_, random_};
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TForm4* form4_ = nullptr;
+};
+
+}  // namespace dromly

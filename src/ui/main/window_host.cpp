@@ -1,0 +1,88 @@
+#include "window_host.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "board_surface.h"
+#include "platform/bmp_file.h"
+#include "ui/side/tform2.h"
+#include "ui/side/tform3.h"
+#include "ui/side/tform4.h"
+#include "tform1.h"
+
+namespace dromly {
+
+void WindowHost::DrawOnBoard(PictureId picture, Rect source, Rect dest) {
+    form_.canvas_.DrawOnBoard(picture, source, dest);
+}
+
+void WindowHost::SetPenColour(Colour colour) { form_.canvas_.SetPenColour(colour); }
+
+void WindowHost::DrawLine(Point from, Point to) { form_.canvas_.DrawLine(from, to); }
+
+void WindowHost::RepaintBoard() { form_.PaintBox1->update(); }
+
+void WindowHost::PastePicture(PictureId from, Rect source, PictureId into, Rect dest) {
+    form_.canvas_.PastePicture(from, source, into, dest);
+}
+
+void WindowHost::ShowCelebrationBackdrop() {
+    if (form_.form4_) form_.form4_->DrawBackdrop(form_.pictures_[PictureId::CelebrationBackdrop].image());
+}
+
+bool WindowHost::LoadPicture(PictureId picture, const std::string& file) {
+    return form_.LoadPicture(picture, file);
+}
+
+bool WindowHost::LoadResultPicture(const std::string& file) {
+    const QString name = QString::fromStdString(file);
+    BmpResult result = ReadBmpFile(name);
+    if (result.image.isNull()) {
+        form_.reporter().ReportUnreadableFiles({DescribeUnreadable(name, result.problem)});
+        return false;
+    }
+    form_.Image1->setPixmap(QPixmap::fromImage(result.image));
+    return true;
+}
+
+void WindowHost::SetVisible(ControlId control, bool visible) {
+    if (control == ControlId::Image1) form_.Image1->setVisible(visible);
+}
+
+void WindowHost::SetEnabled(ControlId control, bool enabled) {
+    switch (control) {
+        case ControlId::Button1: form_.Button1->setEnabled(enabled); break;
+        case ControlId::BitBtn1: form_.BitBtn1->setEnabled(enabled); break;
+        case ControlId::Button2: form_.Button2->setEnabled(enabled); break;
+        case ControlId::PaintBox1: form_.PaintBox1->setEnabled(enabled); break;
+        case ControlId::Image1: form_.Image1->setEnabled(enabled); break;
+    }
+}
+
+void WindowHost::ShowWindow(WindowId window, bool shown) {
+    QWidget* target = nullptr;
+    switch (window) {
+        case WindowId::Form2: target = form_.form2_; break;
+        case WindowId::Form3: target = form_.form3_; break;
+        case WindowId::Form4: target = form_.form4_; break;
+    }
+    if (target) target->setVisible(shown);
+}
+
+void WindowHost::SetTimerInterval(TimerId timer, std::int32_t milliseconds) {
+    form_.timer(timer).setInterval(milliseconds);
+}
+
+void WindowHost::SetTimerEnabled(TimerId timer, bool enabled) {
+    QTimer& which = form_.timer(timer);
+    if (enabled) which.start();
+    else which.stop();
+}
+
+void WindowHost::Beep(BeepKind kind) { form_.Beep(kind); }
+
+void WindowHost::StartWaterSound() { form_.sound_.StartWaterSound(); }
+
+void WindowHost::StopWaterSound() { form_.sound_.StopWaterSound(); }
+
+}  // namespace dromly
