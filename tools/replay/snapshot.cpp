@@ -1,0 +1,82 @@
+#include "snapshot.h"
+
+#include "script_error.h"
+
+#ifdef DROMLY_REPLAY_SNAPSHOTS
+#include <map>
+#include <variant>
+
+#include <QImageWriter>
+#include <QString>
+
+#include "platform/board_canvas.h"
+#include "platform/picture_set.h"
+#endif
+
+namespace dromly::replay {
+
+#ifdef DROMLY_REPLAY_SNAPSHOTS
+
+bool SnapshotsAvailable() { return true; }
+
+namespace {
+
+// Draws the steps, loading each picture when the log says it was loaded.
+// Pictures that nothing is drawn from may be missing.
+class SnapshotPainter {
+public:
+    explicit SnapshotPainter(int line) : line_(line) {}
+
+    void Paint(const std::vector<DrawStep>& steps) {
+        for (const DrawStep& step : steps) std::visit([this](const auto& s) { Do(s); }, step);
+    }
+    const Picture& BackBuffer() const { return canvas_.BackBuffer(); }
+
+private:
+    void Do(const LoadStep& s) {
+        QString problem;
+        if (pictures_.Load(s.picture, s.file, &problem)) {
+            missing_.erase(s.picture);
+            return;
+        }
+        missing_[s.picture] = s.file + ": " + problem.toStdString();
+        if (s.picture == PictureId::BackBuffer) Fail(s.picture);
+    }
+    void Do(const CopyStep& s) {
+        if (missing_.contains(s.picture)) Fail(s.picture);
+        canvas_.DrawOnBoard(s.picture, s.source, s.dest);
+    }
+    void Do(const PenStep& s) { canvas_.SetPenColour(s.colour); }
+    void Do(const LineStep& s) { canvas_.DrawLine(s.from, s.to); }
+
+    [[noreturn]] void Fail(PictureId picture) const {
+        throw ScriptError(line_, "snapshot: cannot read the picture " + missing_.at(picture));
+    }
+
+    int line_;
+    PictureSet pictures_;
+    BoardCanvas canvas_{pictures_};
+    std::map<PictureId, std::string> missing_;
+};
+
+}  // namespace
+
+void WriteSnapshot(const std::vector<DrawStep>& steps, const std::string& file, int line) {
+    SnapshotPainter painter(line);
+    painter.Paint(steps);
+    QImageWriter writer(QString::fromStdString(file), "png");
+    if (!writer.write(painter.BackBuffer().image()))
+        throw ScriptError(line, "snapshot: cannot write " + file + ": " + writer.errorString().toStdString());
+}
+
+#else
+
+bool SnapshotsAvailable() { return false; }
+
+void WriteSnapshot(const std::vector<DrawStep>&, const std::string&, int line) {
+    throw ScriptError(line, "snapshot: snapshots are not available in this build (it has no picture support)");
+}
+
+#endif
+
+}  // namespace dromly::replay
