@@ -1,0 +1,83 @@
+// What the main window's creation loads and sets, and the water timer's first
+// tick that leaves it idle.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "picture_files.h"
+#include "platform/picture_set.h"
+#include "ui/main/tform1.h"
+
+namespace dromly::test {
+namespace {
+
+QRgb ShownPixel(const QLabel* label, int x, int y) { return label->pixmap().toImage().pixel(x, y); }
+
+TEST(StartUp, LoadsEveryPictureAtItsSize) {
+    PictureFolder folder;
+    RecordingReporter reporter;
+    TForm1 form(&reporter);
+    EXPECT_TRUE(reporter.reports.isEmpty());
+    for (int i = 0; i < kPictureCount; ++i) {
+        const auto id = static_cast<PictureId>(i);
+        const Picture& picture = form.pictures()[id];
+        EXPECT_EQ(picture.width(), ListedSize(id).width) << DefaultFileOf(id);
+        EXPECT_EQ(picture.height(), ListedSize(id).height) << DefaultFileOf(id);
+        EXPECT_EQ(picture.image().pixel(picture.width() - 1, picture.height() - 1), ColourOf(id))
+            << DefaultFileOf(id);
+    }
+}
+
+TEST(StartUp, ReportsEveryUnreadablePictureOnceAndStillSetsTheDefaults) {
+    PictureFolder folder;
+    folder.Remove("pt.bmp");
+    folder.Write("inu.bmp", QByteArray("not a picture"));
+    RecordingReporter reporter;
+    TForm1 form(&reporter);
+
+    ASSERT_EQ(reporter.reports.size(), 1);
+    const QString said = reporter.reports.front().join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(QStringLiteral("pt.bmp"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("inu.bmp"))) << said.toStdString();
+    EXPECT_EQ(reporter.reports.front().size(), 2);
+
+    // The pictures after the failures loaded, and the failed ones are blank at their size.
+    EXPECT_EQ(form.pictures()[PictureId::CelebrationBackdrop].image().pixel(0, 0),
+              ColourOf(PictureId::CelebrationBackdrop));
+    EXPECT_EQ(form.pictures()[PictureId::FixedPipeSheet].width(), 240);
+    EXPECT_EQ(form.pictures()[PictureId::DogStrip].width(), 192);
+
+    const Game& game = form.game();
+    EXPECT_EQ(game.Stage, 1);
+    EXPECT_EQ(game.ObstacleCount, 3);
+    EXPECT_EQ(game.GameSettings.StartDelay.Current, 10000);
+    EXPECT_EQ(game.GameSettings.WaterInterval.Current, 110);
+    EXPECT_EQ(game.GameSettings.AdvanceScore.Current, 2000);
+    EXPECT_EQ(game.Appearance.BackgroundFile, "bord-5.bmp");
+    EXPECT_EQ(game.Appearance.FixedPipeSheetFile, "pt.bmp");
+}
+
+TEST(StartUp, TheFirstWaterTickEndsTheGameThatNeverBegan) {
+    PictureFolder folder;
+    RecordingReporter reporter;
+    TForm1 form(&reporter);
+    EXPECT_TRUE(form.Timer2.isActive());
+    EXPECT_EQ(form.Timer2.interval(), 130);
+    EXPECT_EQ(ShownPixel(form.Image1, 45, 2), qRgb(255, 255, 0));  // the built-in "終わり"
+
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Timer2.isActive(), 2000);
+    EXPECT_EQ(ShownPixel(form.Image1, 45, 2), qRgb(0, 0, 200));  // go.bmp
+    EXPECT_TRUE(form.Image1->isVisible() || !form.isVisible());
+    EXPECT_TRUE(form.Button1->isEnabled());
+    EXPECT_TRUE(form.Button2->isEnabled());
+    // The score row now shows 000000 in the non-negative strip.
+    const QImage& board = form.pictures()[PictureId::BackBuffer].image();
+    EXPECT_EQ(board.pixel(663, 113), ColourOf(PictureId::ScoreDigits));
+    EXPECT_EQ(board.pixel(744, 132), ColourOf(PictureId::ScoreDigits));
+    EXPECT_EQ(board.pixel(675, 113), ColourOf(PictureId::BackBuffer));  // the gap between digits
+}
+
+}  // namespace
+}  // namespace dromly::test
