@@ -1,0 +1,48 @@
+#pragma once
+// The five board backgrounds: a themed field under the grid, and the
+// right-hand panel that frames the game's own drawing places.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+namespace dromly::art {
+
+struct PanelColours {
+  QColor face;    // the panel's body
+  QColor light;   // raised edges
+  QColor dark;    // sunken edges and shadows
+  QColor ink;     // lettering
+  QColor accent;  // trims
+};
+
+struct BackgroundTheme {
+  QString file;
+  // Paints the field the board lies on; `area` is the whole surface.
+  void (*field)(QPainter&, const QRect& area);
+  QColor gridLight;  // the cells' raised edge
+  QColor gridDark;   // the cells' shadowed edge
+  PanelColours panel;
+};
+
+// "粗目" bord-5, "さくら" bord-2, "鮎" bord-3, "ぶどう" bord-4, "無地" bord-1.
+std::vector<BackgroundTheme> BackgroundThemes();
+
+QImage Background(const BackgroundTheme& theme);
+
+void CoarseField(QPainter& painter, const QRect& area);
+void SakuraField(QPainter& painter, const QRect& area);
+void AyuField(QPainter& painter, const QRect& area);
+void GrapeField(QPainter& painter, const QRect& area);
+void PlainField(QPainter& painter, const QRect& area);
+
+// The grid of 16 x 12 cells over the board, each with a faint edge.
+void BoardGrid(QPainter& painter, const QColor& light, const QColor& dark);
+// The frame around the board and the panel at its right.
+void SidePanel(QPainter& painter, const PanelColours& colours);
+
+}  // namespace dromly::art

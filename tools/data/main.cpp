@@ -1,0 +1,48 @@
+// dromly-data OUTDIR                 every picture and the sound the game reads
+// dromly-data --contact-sheet FILE   all pictures on one labelled PNG
+// dromly-data --icons DIR            the application's hicolor icons
+
+#include "contact_sheet.h"
+#include "data_files.h"
+#include "icons.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+int Usage() {
+  std::fputs("usage: dromly-data OUTDIR | --contact-sheet FILE | --icons DIR\n", stderr);
+  return 2;
+}
+
+int Failed(const QString& what) {
+  std::fprintf(stderr, "dromly-data: cannot write %s\n", qPrintable(what));
+  return 1;
+}
+
+int Run(const QStringList& args) {
+  QString error;
+  if (args.size() == 2 && !args[1].startsWith("--")) {
+    return dromly::art::WriteDataFiles(args[1], error) ? 0 : Failed(error);
+  }
+  if (args.size() == 3 && args[1] == "--contact-sheet") {
+    return dromly::art::ContactSheet().save(args[2], "PNG") ? 0 : Failed(args[2]);
+  }
+  if (args.size() == 3 && args[1] == "--icons") {
+    return dromly::art::WriteIcons(args[2], error) ? 0 : Failed(error);
+  }
+  return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The pictures need fonts but no screen: draw off-screen unless told otherwise.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication app(argc, argv);
+  return Run(QGuiApplication::arguments());
+}
