@@ -1,0 +1,53 @@
+#include "platform/event_beeper.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <set>
+#include <string>
+
+namespace dromly {
+namespace {
+
+constexpr BeepKind kAllKinds[] = {BeepKind::Ok, BeepKind::Bell, BeepKind::Warning};
+
+TEST(EventBeeper, EachKindHasItsOwnSoundOfTheTheme) {
+    const std::pair<BeepKind, std::string> expected[] = {
+        {BeepKind::Ok, "dialog-information"},
+        {BeepKind::Bell, "bell"},
+        {BeepKind::Warning, "dialog-warning"},
+    };
+    std::set<std::string> ids;
+    for (const auto& [kind, id] : expected) {
+        EXPECT_EQ(EventSoundId(kind), id);
+        ids.insert(EventSoundId(kind));
+    }
+    EXPECT_EQ(ids.size(), 3u);
+
+    const QString theme = QStringLiteral("/usr/share/sounds/freedesktop/stereo/");
+    if (!QFileInfo(theme).isDir()) GTEST_SKIP() << "the freedesktop sound theme is not installed";
+    for (const BeepKind kind : kAllKinds)
+        EXPECT_TRUE(QFileInfo(theme + QString::fromLatin1(EventSoundId(kind)) + ".oga").isFile())
+            << EventSoundId(kind) << " is not a sound of the theme";
+}
+
+// With no sound server (see the test main) the event sounds cannot play, so
+// every beep falls back to the plain one, at once.
+TEST(EventBeeper, WithNoSoundServerEveryBeepIsThePlainBeep) {
+    int plain_beeps = 0;
+    EventBeeper beeper([&] { ++plain_beeps; });
+    QElapsedTimer clock;
+    clock.start();
+    for (const BeepKind kind : kAllKinds) beeper.Beep(kind);
+    beeper.Beep(BeepKind::Warning);
+    EXPECT_EQ(plain_beeps, 4);
+    EXPECT_LT(clock.elapsed(), 2000) << "a beep must never hold the game up";
+
+    EventBeeper without_plain_beep;
+    for (const BeepKind kind : kAllKinds) without_plain_beep.Beep(kind);
+}
+
+}  // namespace
+}  // namespace dromly

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Plays the water loop and the three event sounds into a private PulseAudio
+# server with a null sink, records the sink's monitor and measures the
+# recording with sox: the water is heard while it runs and not after its
+# stop, and every beep kind is heard. Then kills the server mid-play and sees
+# the game's sound carry on quietly. Exits 77 (skipped) without pulseaudio.
+#
+#   heard_through_pulseaudio.sh PROBE [WAVE]   (WAVE: a file to loop instead
+#                                               of the probe's test tone)
+set -u
+probe=$1
+wave_override=${2:-}
+
+command -v pulseaudio >/dev/null || { echo "pulseaudio is not installed: skipped"; exit 77; }
+for tool in pactl pacat parec sox timeout awk; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+done
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/run HOME=$work/home
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+unset PULSE_SERVER PULSE_SINK CANBERRA_DRIVER
+rec=$work/rec.wav
+failures=0
+pids=()
+heard=()
+
+# Every process started here runs under `timeout`, so none outlives a killed
+# test; on the way out each one is stopped by its own pid.
+stop_pid() {
+  kill -TERM "$1" 2>/dev/null || return 0
+  for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || { wait "$1" 2>/dev/null; return 0; }; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null; wait "$1" 2>/dev/null
+}
+cleanup() {
+  for pid in "${pids[@]}"; do stop_pid "$pid"; done
+  # DROMLY_SOUND_KEEP=DIR keeps the recording and the probe's timeline there.
+  [ -n "${DROMLY_SOUND_KEEP:-}" ] && cp "$rec" "$work"/events "$DROMLY_SOUND_KEEP"/ 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+now() { date +%s.%N; }
+
+start_server() {
+  timeout 120 pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --log-target=file:"$XDG_RUNTIME_DIR/pa.log" \
+    -L module-native-protocol-unix -L "module-null-sink sink_name=nul" &
+  server_pid=$!
+  pids+=("$server_pid")
+  for _ in $(seq 100); do
+    timeout 5 pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  timeout 5 pactl set-default-sink nul || { cat "$XDG_RUNTIME_DIR/pa.log"; echo "FAIL: no private server"; exit 1; }
+}
+
+# The time of an event the probe printed.
+event() { awk -v e="$1" '$1 == e { print $2; exit }' "$work/events"; }
+# sox's measure ($2: "RMS" or "Maximum") of the recording from $3 for $4 seconds.
+measure() {
+  sox "$rec" -n trim "$3" "$4" stat 2>&1 | awk -v m="$2" '$1 == m && $2 == "amplitude:" { print $3 }'
+}
+# Is $1 $2 $3 (e.g. 0.02 "<" 0.001)?
+compare() { awk -v a="$1" -v b="$3" -v op="$2" 'BEGIN { exit !(op == "<" ? a < b : a > b) }'; }
+# The recording's offset of an event (plus $2 seconds). A fresh sink drops
+# some of its first seconds, so the recording is lined up by its end: it ends
+# when parec was told to stop.
+offset() { awk -v t="$1" -v t0="$rec_base" -v d="$2" 'BEGIN { printf "%.3f", t - t0 + d }'; }
+
+start_server
+wave=$work/water.wav
+if [ -n "$wave_override" ]; then wave=$wave_override; else "$probe" make-wave "$wave" || exit 1; fi
+
+timeout 60 pacat --raw --latency-msec=50 /dev/zero &  # an idle null sink drops audio
+keep_alive_pid=$!
+pids+=("$keep_alive_pid")
+rec_start=$(now)
+timeout 60 parec --latency-msec=50 -d nul.monitor --file-format=wav "$rec" &
+rec_pid=$!
+pids+=("$rec_pid")
+sleep 2  # a fresh sink passes little in its first seconds
+
+timeout 30 "$probe" play "$wave" >"$work/events" || fail "the probe ended with status $?"
+sleep 0.5
+rec_end=$(now)
+kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null
+echo "--- what the probe did"; cat "$work/events"
+rec_length=$(soxi -D "$rec") || { echo "FAIL: nothing recorded"; exit 1; }
+rec_base=$(awk -v e="$rec_end" -v l="$rec_length" 'BEGIN { printf "%.3f", e - l }')
+echo "recorded $rec_length s of $(awk -v e="$rec_end" -v s="$rec_start" 'BEGIN { print e - s }') s"
+grep -q '^plain-beep' "$work/events" && fail "an event sound fell back to the plain beep"
+grep -q '^playing .* 1$' "$work/events" || fail "the water sink did not start"
+grep -q '^still-playing .* 1$' "$work/events" || fail "the water stopped before its stop"
+
+water_from=$(offset "$(event water-start)" 0.6)
+water_to=$(offset "$(event water-stop)" -0.3)
+echo "--- water, in windows of 0.2 s from $water_from to $water_to s (each above 0.02)"
+quietest=1
+t=$water_from
+while compare "$t" "<" "$water_to"; do
+  r=$(measure x RMS "$t" 0.2)
+  compare "$r" "<" "$quietest" && quietest=$r
+  compare "$r" ">" 0.02 || fail "the water was not heard at $t s (RMS $r)"
+  t=$(awk -v t="$t" 'BEGIN { print t + 0.2 }')
+done
+echo "water: RMS over the run $(measure x RMS "$water_from" 1.5), quietest window $quietest"
+
+after_stop=$(offset "$(event water-stop)" 0.4)
+r=$(measure x RMS "$after_stop" 0.5); m=$(measure x Maximum "$after_stop" 0.5)
+echo "after stop: RMS $r, maximum $m (both below 0.001)"
+compare "$r" "<" 0.001 && compare "$m" "<" 0.001 || fail "sound after the water's stop"
+
+# Each beep alone in its window; the three must differ in loudness or length.
+for kind in ok bell warning; do
+  from=$(offset "$(event "beep-$kind")" -0.1)
+  r=$(measure x RMS "$from" 1.0); m=$(measure x Maximum "$from" 1.0)
+  len=$(sox "$rec" -n trim "$from" 1.0 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse stat 2>&1 |
+        awk '$1 == "Length" { print $3 }')
+  echo "beep $kind: RMS $r, maximum $m, sounding for ${len:-0} s (maximum above 0.02)"
+  compare "$m" ">" 0.02 || fail "the $kind beep was not heard"
+  compare "$(measure x Maximum "$(offset "$(event "beep-$kind")" 0.9)" 0.4)" "<" 0.001 ||
+    fail "the $kind beep went on for more than 0.9 s"
+  heard+=("$kind $m ${len:-0}")
+done
+for a in 0 1 2; do
+  for b in $(seq $((a + 1)) 2); do
+    read -r ka ma la <<<"${heard[$a]}"; read -r kb mb lb <<<"${heard[$b]}"
+    awk -v ma="$ma" -v mb="$mb" -v la="$la" -v lb="$lb" \
+      'function abs(x) { return x < 0 ? -x : x } BEGIN { exit !(abs(ma - mb) > 0.02 || abs(la - lb) > 0.03) }' ||
+      fail "the $ka and $kb beeps sound alike"
+  done
+done
+
+echo "--- the server goes away while the water plays"
+stop_pid "$keep_alive_pid"
+timeout 30 "$probe" survive "$wave" >"$work/survive" &
+probe_pid=$!
+pids+=("$probe_pid")
+for _ in $(seq 100); do grep -q '^playing' "$work/survive" && break; sleep 0.1; done
+grep -q '^playing .* 1$' "$work/survive" || fail "the water did not start before the server went away"
+sleep 0.5
+stop_pid "$server_pid"
+wait "$probe_pid"; status=$?
+cat "$work/survive"
+[ "$status" -eq 0 ] && grep -q '^survived' "$work/survive" || fail "the probe did not carry on (status $status)"
+
+[ "$failures" -eq 0 ] && echo "PASS" || echo "$failures failure(s)"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,131 @@
+// Plays the game's sounds on whatever sound server it finds, on a fixed
+// timeline, and prints when each thing happened (seconds since the epoch),
+// so that a recording of the server's output can be measured against it.
+//
+//   sound_probe make-wave FILE   writes a test tone longer than the buffer
+//   sound_probe play FILE        water loop with a beep in it, stop, three beeps
+//   sound_probe survive FILE     plays until the server goes away, then goes on
+
+#include "platform/event_beeper.h"
+#include "platform/water_sound.h"
+
+#include "wave_builder.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using dromly::BeepKind;
+
+void Print(const char* what, long long value = -1) {
+    const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    if (value < 0)
+        std::printf("%s %.3f\n", what, now);
+    else
+        std::printf("%s %.3f %lld\n", what, now, value);
+    std::fflush(stdout);
+}
+
+// Two seconds of a 440 Hz tone, 22,050 Hz mono 16-bit: 88,244 bytes, so the
+// buffer keeps 0.9 s of it and the loop turns twice in every two seconds.
+int MakeWave(const QString& path) {
+    const dromly::test::FormatFields fields;
+    const auto bytes = dromly::test::SimpleWave(
+        fields, dromly::test::SineSamples(fields, 2 * 22050, 440, 0.3));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    return file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
+                   qint64(bytes.size())
+               ? 0
+               : 1;
+}
+
+struct Sounds {
+    explicit Sounds(const QString& wave)
+        : water(wave), beeper([] { Print("plain-beep"); }) {
+        water.LoadWaterSound();
+    }
+    dromly::WaterSound water;
+    dromly::EventBeeper beeper;
+};
+
+void At(int ms, std::function<void()> step) { QTimer::singleShot(ms, Qt::PreciseTimer, step); }
+
+void Play(Sounds& s) {
+    At(0, [&] {
+        Print("water-start");
+        s.water.StartWaterSound();
+        Print("playing", s.water.IsPlaying());
+    });
+    At(1000, [&] {
+        Print("beep-during-water");
+        s.beeper.Beep(BeepKind::Ok);
+    });
+    At(3000, [&] {
+        Print("still-playing", s.water.IsPlaying());
+        Print("water-stop");
+        s.water.StopWaterSound();
+    });
+    At(4000, [&] { Print("beep-ok"); s.beeper.Beep(BeepKind::Ok); });
+    At(5500, [&] { Print("beep-bell"); s.beeper.Beep(BeepKind::Bell); });
+    At(7000, [&] { Print("beep-warning"); s.beeper.Beep(BeepKind::Warning); });
+    At(8500, [] { QCoreApplication::quit(); });
+}
+
+// Waits (running the event loop) for the water to stop on its own, then
+// carries on as the game would: a new game's start, its beeps, its end.
+void Survive(Sounds& s) {
+    At(0, [&] {
+        s.water.StartWaterSound();
+        Print("playing", s.water.IsPlaying());
+    });
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    auto poll = std::make_shared<QTimer>();
+    QObject::connect(poll.get(), &QTimer::timeout, [&s, clock, poll] {
+        if (s.water.IsPlaying() && clock->elapsed() < 8000) return;
+        poll->stop();
+        Print("lost-server-after-ms", clock->elapsed());
+        s.water.StartWaterSound();
+        Print("playing-after-loss", s.water.IsPlaying());
+        for (const BeepKind kind : {BeepKind::Ok, BeepKind::Bell, BeepKind::Warning})
+            s.beeper.Beep(kind);
+        s.water.StopWaterSound();
+        Print("survived");
+        QCoreApplication::quit();
+    });
+    poll->start(50);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: sound_probe make-wave|play|survive FILE\n");
+        return 2;
+    }
+    const QString& mode = args[1];
+    if (mode == QLatin1String("make-wave")) return MakeWave(args[2]);
+    Sounds sounds(args[2]);
+    if (!sounds.water.Image()) {
+        std::fprintf(stderr, "%s holds no sound we can play\n", qPrintable(args[2]));
+        return 1;
+    }
+    if (mode == QLatin1String("play"))
+        Play(sounds);
+    else if (mode == QLatin1String("survive"))
+        Survive(sounds);
+    else
+        return 2;
+    return app.exec();
+}

@@ -1,0 +1,18 @@
+// The sound tests run with no sound server, whatever the machine has, so that
+// they see what a player without one (and CI) gets.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    // An address where no server listens; an explicit address also keeps the
+    // sound library from starting a server of its own.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/dromly-sound-tests/native");
+    // Only the event-sound service's PulseAudio backend: a sound card on the
+    // machine would otherwise let its ALSA backend play.
+    qputenv("CANBERRA_DRIVER", "pulse");
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
