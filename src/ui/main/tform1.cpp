@@ -12,6 +12,7 @@
 #include "ui/side/tform2.h"
 #include "builtin_pictures.h"
 #include "message_box_reporter.h"
+#include "window_placement.h"
 #include "app_title.h"
 
 namespace dromly {
@@ -46,6 +47,7 @@ TForm1::TForm1(ProblemReporter* reporter) {
     BuildControls();
     FormCreate();
     ConnectHandlers();
+    CentreOnScreen(*this);
     // The water timer runs from creation; its first tick ends the game that never began.
     Timer2.start();
 }

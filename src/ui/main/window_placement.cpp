@@ -1,0 +1,15 @@
+#include "window_placement.h"
+
+#include <QScreen>
+
+namespace dromly {
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+}  // namespace dromly
