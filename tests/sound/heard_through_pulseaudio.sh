@@ -93,6 +93,8 @@ echo "recorded $rec_length s of $(awk -v e="$rec_end" -v s="$rec_start" 'BEGIN {
 grep -q '^plain-beep' "$work/events" && fail "an event sound fell back to the plain beep"
 grep -q '^playing .* 1$' "$work/events" || fail "the water sink did not start"
 grep -q '^still-playing .* 1$' "$work/events" || fail "the water stopped before its stop"
+awk '$1 == "took-us" && $3 > 300000 { bad = 1 } END { exit bad }' "$work/events" ||
+  fail "a sound call held the game up for more than 0.3 s"
 
 water_from=$(offset "$(event water-start)" 0.6)
 water_to=$(offset "$(event water-stop)" -0.3)

@@ -59,24 +59,29 @@ struct Sounds {
 
 void At(int ms, std::function<void()> step) { QTimer::singleShot(ms, Qt::PreciseTimer, step); }
 
+// Prints `what` with its time, does it, and prints how long it took.
+void Timed(const char* what, const std::function<void()>& action) {
+    Print(what);
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    std::printf("took-us %s %lld\n", what, static_cast<long long>(clock.nsecsElapsed() / 1000));
+    std::fflush(stdout);
+}
+
 void Play(Sounds& s) {
     At(0, [&] {
-        Print("water-start");
-        s.water.StartWaterSound();
+        Timed("water-start", [&] { s.water.StartWaterSound(); });
         Print("playing", s.water.IsPlaying());
     });
-    At(1000, [&] {
-        Print("beep-during-water");
-        s.beeper.Beep(BeepKind::Ok);
-    });
+    At(1000, [&] { Timed("beep-during-water", [&] { s.beeper.Beep(BeepKind::Ok); }); });
     At(3000, [&] {
         Print("still-playing", s.water.IsPlaying());
-        Print("water-stop");
-        s.water.StopWaterSound();
+        Timed("water-stop", [&] { s.water.StopWaterSound(); });
     });
-    At(4000, [&] { Print("beep-ok"); s.beeper.Beep(BeepKind::Ok); });
-    At(5500, [&] { Print("beep-bell"); s.beeper.Beep(BeepKind::Bell); });
-    At(7000, [&] { Print("beep-warning"); s.beeper.Beep(BeepKind::Warning); });
+    At(4000, [&] { Timed("beep-ok", [&] { s.beeper.Beep(BeepKind::Ok); }); });
+    At(5500, [&] { Timed("beep-bell", [&] { s.beeper.Beep(BeepKind::Bell); }); });
+    At(7000, [&] { Timed("beep-warning", [&] { s.beeper.Beep(BeepKind::Warning); }); });
     At(8500, [] { QCoreApplication::quit(); });
 }
 
