@@ -1,21 +1,66 @@
 #pragma once
-// The difficulty window "難易度設定".
+// The difficulty window "難易度設定": a bar for each of the start delay, the
+// water speed and the advance score, with a step button at each end of its
+// slot, and "初期値", "OK" and "背景とパイプの設定". Every change goes straight
+// into the main window's settings and counts from the next Start.
 
 #include <QWidget>
 
+#include "ok_beep.h"
+
+class QLabel;
+class QPushButton;
+
 namespace dromly {
 
+class BarShape;
 class TForm1;
+struct GameSettingsT;
 
 class TForm2 final : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(TForm1& form1);
+    explicit TForm2(TForm1& form1, OkBeep beep = {});
+
     // Sets the three bars from the current settings.
     void SetShapeWidths();
 
+    void Button1Click();  // start delay shorter
+    void Button2Click();  // start delay longer
+    void Button3Click();  // water slower
+    void Button4Click();  // water faster
+    void Button5Click();  // advance score lower
+    void Button6Click();  // advance score higher
+    void Button7Click();  // "初期値"
+    void Button8Click();  // "OK"
+    void Button9Click();  // "背景とパイプの設定"
+
+    // Controls, as the window lays them out.
+    QLabel* Image1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    BarShape* Shape1 = nullptr;
+    BarShape* Shape2 = nullptr;
+    BarShape* Shape3 = nullptr;
+    QPushButton* Button9 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void BuildControls();
+    void ConnectHandlers();
+    GameSettingsT& settings();
+
     TForm1& form1_;
+    OkBeep beep_;
+    bool placed_ = false;
 };
 
 }  // namespace dromly

@@ -1,0 +1,80 @@
+#include "difficulty_picture.h"
+
+#include <QPainter>
+
+#include "pixel_font.h"
+#include "raised_panel.h"
+
+namespace dromly {
+
+namespace {
+
+constexpr int kWidth = 294, kHeight = 216;
+const QColor kFrameRed{255, 0, 0};
+
+struct TableRow {
+    int top, bottom;  // the row's band within the table
+    int slotTop;      // the slot is 13 rows high from here
+    const char* label;
+    const char* lowEnd;
+    const char* highEnd;
+};
+
+constexpr TableRow kRows[] = {
+    {13, 48, 20, "流水までの時間", "５秒", "１５秒"},
+    {48, 83, 55, "水 の 速 度", "遅い", "速い"},
+    {83, 119, 90, "昇進する点数", "600", "6000"},
+};
+
+constexpr int kTableLeft = 12, kTableRight = 280;
+constexpr int kLabelLeft = 14, kLabelRight = 145;
+constexpr int kScaleLeft = 147, kScaleRight = 278;
+constexpr int kSlotLeft = 162, kSlotRight = 264;
+
+void DrawFrameAndPanels(QPainter& painter) {
+    painter.fillRect(0, 0, kWidth, kHeight, kFrameRed);
+    RaisedPanel(painter, QRect(QPoint(3, 3), QPoint(290, 160)));
+    RaisedPanel(painter, QRect(QPoint(3, 164), QPoint(290, 211)));
+}
+
+// Two outlines a pixel apart round the table, and single rules between its
+// cells: one down the middle, one under each of the first two rows.
+void DrawTableLines(QPainter& painter) {
+    const int top = kRows[0].top, bottom = kRows[2].bottom;
+    Outline(painter, QRect(QPoint(kTableLeft, top), QPoint(kTableRight, bottom)), Qt::black);
+    Outline(painter, QRect(QPoint(kTableLeft + 2, top + 2), QPoint(kTableRight - 2, bottom - 2)), Qt::black);
+    painter.fillRect(QRect(QPoint(kLabelRight + 1, top + 2), QPoint(kLabelRight + 1, bottom - 2)), Qt::black);
+    for (const int rule : {kRows[0].bottom, kRows[1].bottom})
+        painter.fillRect(QRect(QPoint(kLabelLeft, rule), QPoint(kScaleRight, rule)), Qt::black);
+}
+
+void DrawRow(QPainter& painter, const TableRow& row) {
+    const QRect slot(QPoint(kSlotLeft, row.slotTop), QPoint(kSlotRight, row.slotTop + 12));
+    painter.fillRect(slot, Qt::white);
+    Outline(painter, slot, Qt::black);
+
+    painter.setPen(Qt::black);
+    painter.setFont(PixelFont(QStringLiteral("ＭＳ Ｐ明朝"), 14, true));
+    const QRect labelCell(QPoint(kLabelLeft + 1, row.top + 1), QPoint(kLabelRight, row.bottom - 1));
+    painter.drawText(labelCell, Qt::AlignCenter, QString::fromUtf8(row.label));
+
+    painter.setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
+    const int endTop = row.slotTop + 14;
+    painter.drawText(QRect(kSlotLeft - 6, endTop, 60, 12), Qt::AlignLeft | Qt::AlignTop,
+                     QString::fromUtf8(row.lowEnd));
+    painter.drawText(QRect(kSlotRight + 6 - 60, endTop, 60, 12), Qt::AlignRight | Qt::AlignTop,
+                     QString::fromUtf8(row.highEnd));
+}
+
+}  // namespace
+
+QImage DifficultyPicture() {
+    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    DrawFrameAndPanels(painter);
+    DrawTableLines(painter);
+    for (const TableRow& row : kRows) DrawRow(painter, row);
+    return picture;
+}
+
+}  // namespace dromly

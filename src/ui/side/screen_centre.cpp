@@ -1,0 +1,16 @@
+#include "screen_centre.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace dromly {
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+}  // namespace dromly

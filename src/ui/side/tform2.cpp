@@ -1,0 +1,160 @@
+#include "tform2.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "bar_shape.h"
+#include "difficulty_picture.h"
+#include "pixel_font.h"
+#include "screen_centre.h"
+#include "setting_steps.h"
+#include "tform3.h"
+#include "ui/main/tform1.h"
+
+namespace dromly {
+
+namespace {
+
+QPushButton* StepButton(QWidget* parent, int left, int top) {
+    auto* button = new QPushButton(parent);
+    button->setGeometry(left, top, 11, 13);
+    return button;
+}
+
+QPushButton* ActingButton(QWidget* parent, const QString& caption, const QFont& font, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(place);
+    button->setFont(font);
+    return button;
+}
+
+}  // namespace
+
+TForm2::TForm2(TForm1& form1, OkBeep beep) : form1_(form1), beep_(OrMainWindowBeep(std::move(beep), form1)) {
+    setWindowTitle(QStringLiteral("難易度設定"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(295, 215);
+    setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    BuildControls();
+    ConnectHandlers();
+    SetShapeWidths();
+}
+
+void TForm2::BuildControls() {
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 0, 294, 217);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap::fromImage(DifficultyPicture()));
+
+    Button1 = StepButton(this, 150, 20);
+    Button2 = StepButton(this, 266, 20);
+    Button3 = StepButton(this, 150, 55);
+    Button4 = StepButton(this, 266, 55);
+    Button5 = StepButton(this, 150, 90);
+    Button6 = StepButton(this, 266, 90);
+    const QFont mincho = PixelFont(QStringLiteral("ＭＳ Ｐ明朝"), 13, true);
+    Button7 = ActingButton(this, QStringLiteral("初期値"), PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true),
+                           {45, 128, 60, 25});
+    Button8 = ActingButton(this, QStringLiteral("OK"), mincho, {184, 128, 60, 25});
+
+    Shape1 = new BarShape(QColor(0, 0, 255), this);
+    Shape1->move(163, 22);
+    Shape2 = new BarShape(QColor(255, 255, 0), this);
+    Shape2->move(163, 57);
+    Shape3 = new BarShape(QColor(255, 0, 0), this);
+    Shape3->move(163, 92);
+
+    Button9 = ActingButton(this, QStringLiteral("背景とパイプの設定"), mincho, {60, 178, 170, 28});
+
+    QPushButton* const order[] = {Button1, Button2, Button3, Button4, Button5,
+                                  Button6, Button7, Button8, Button9};
+    for (QPushButton* button : order) button->setAutoDefault(false);
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm2::ConnectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm2::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm2::Button9Click);
+}
+
+GameSettingsT& TForm2::settings() { return form1_.game().GameSettings; }
+
+void TForm2::SetShapeWidths() {
+    Shape1->SetWidth(StartDelayBarWidth(settings().StartDelay.Current));
+    Shape2->SetWidth(WaterIntervalBarWidth(settings().WaterInterval.Current));
+    Shape3->SetWidth(AdvanceScoreBarWidth(settings().AdvanceScore.Current));
+}
+
+// The step buttons make no sound.
+void TForm2::Button1Click() {
+    Setting& delay = settings().StartDelay;
+    delay.Current = StepDown(delay.Current, kStartDelayRange);
+    Shape1->SetWidth(StartDelayBarWidth(delay.Current));
+}
+
+void TForm2::Button2Click() {
+    Setting& delay = settings().StartDelay;
+    delay.Current = StepUp(delay.Current, kStartDelayRange);
+    Shape1->SetWidth(StartDelayBarWidth(delay.Current));
+}
+
+void TForm2::Button3Click() {
+    Setting& interval = settings().WaterInterval;
+    interval.Current = StepUp(interval.Current, kWaterIntervalRange);
+    Shape2->SetWidth(WaterIntervalBarWidth(interval.Current));
+}
+
+void TForm2::Button4Click() {
+    Setting& interval = settings().WaterInterval;
+    interval.Current = StepDown(interval.Current, kWaterIntervalRange);
+    Shape2->SetWidth(WaterIntervalBarWidth(interval.Current));
+}
+
+void TForm2::Button5Click() {
+    Setting& score = settings().AdvanceScore;
+    score.Current = StepDown(score.Current, kAdvanceScoreRange);
+    Shape3->SetWidth(AdvanceScoreBarWidth(score.Current));
+}
+
+void TForm2::Button6Click() {
+    Setting& score = settings().AdvanceScore;
+    score.Current = StepUp(score.Current, kAdvanceScoreRange);
+    Shape3->SetWidth(AdvanceScoreBarWidth(score.Current));
+}
+
+void TForm2::Button7Click() {
+    GameSettingsT& all = settings();
+    all.StartDelay.Current = all.StartDelay.Default;
+    all.WaterInterval.Current = all.WaterInterval.Default;
+    all.AdvanceScore.Current = all.AdvanceScore.Default;
+    SetShapeWidths();
+    beep_();
+}
+
+void TForm2::Button8Click() {
+    hide();
+    if (form1_.form3()) form1_.form3()->hide();
+    beep_();
+}
+
+void TForm2::Button9Click() {
+    if (form1_.form3()) form1_.form3()->show();
+    beep_();
+    hide();
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    if (!placed_) CentreOnScreen(*this);
+    placed_ = true;
+    QWidget::showEvent(event);
+}
+
+}  // namespace dromly

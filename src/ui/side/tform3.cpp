@@ -1,0 +1,118 @@
+#include "tform3.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "appearance_choices.h"
+#include "appearance_picture.h"
+#include "pixel_font.h"
+#include "radio_group.h"
+#include "screen_centre.h"
+#include "ui/main/tform1.h"
+
+namespace dromly {
+
+namespace {
+
+template <typename Choice, std::size_t N>
+QStringList Captions(const Choice (&choices)[N]) {
+    QStringList captions;
+    for (const Choice& choice : choices) captions << QString::fromUtf8(choice.caption);
+    return captions;
+}
+
+RadioGroup* ChoiceGroup(QWidget* parent, const QString& caption, const QStringList& items, int left) {
+    auto* group = new RadioGroup(caption, items, parent);
+    group->setGeometry(left, 15, 98, 127);
+    group->setFont(PixelFont(QStringLiteral("ＭＳ Ｐ明朝"), 13));
+    // The groups stand in the button-face colour on the window's grey panels.
+    QPalette palette = group->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    group->setPalette(palette);
+    group->setAutoFillBackground(true);
+    return group;
+}
+
+QPushButton* ActingButton(QWidget* parent, const QString& caption, int left) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(left, 156, 60, 25);
+    button->setFont(PixelFont(QStringLiteral("ＭＳ Ｐ明朝"), 15, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TForm3::TForm3(TForm1& form1, OkBeep beep) : form1_(form1), beep_(OrMainWindowBeep(std::move(beep), form1)) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(237, 197);
+    BuildControls();
+    ConnectHandlers();
+}
+
+void TForm3::BuildControls() {
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 0, 238, 198);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap::fromImage(AppearancePicture()));
+
+    Button1 = ActingButton(this, QStringLiteral("初期値"), 32);
+    Button2 = ActingButton(this, QStringLiteral("OK"), 144);
+    RadioGroup1 = ChoiceGroup(this, QStringLiteral("背景の選択"), Captions(kBackgroundChoices), 13);
+    RadioGroup2 = ChoiceGroup(this, QStringLiteral("パイプの選択"), Captions(kPipeSetChoices), 124);
+
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, RadioGroup1->Item(0));
+    for (int i = 1; i < RadioGroup1->ItemCount(); ++i) setTabOrder(RadioGroup1->Item(i - 1), RadioGroup1->Item(i));
+    setTabOrder(RadioGroup1->Item(RadioGroup1->ItemCount() - 1), RadioGroup2->Item(0));
+    for (int i = 1; i < RadioGroup2->ItemCount(); ++i) setTabOrder(RadioGroup2->Item(i - 1), RadioGroup2->Item(i));
+}
+
+void TForm3::ConnectHandlers() {
+    connect(RadioGroup1, &RadioGroup::Click, this, &TForm3::RadioGroup1Click);
+    connect(RadioGroup2, &RadioGroup::Click, this, &TForm3::RadioGroup2Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+}
+
+void TForm3::RadioGroup1Click() {
+    form1_.game().Appearance.BackgroundFile = kBackgroundChoices[RadioGroup1->ItemIndex()].file;
+}
+
+void TForm3::RadioGroup2Click() { LoadPipeSet(kPipeSetChoices[RadioGroup2->ItemIndex()]); }
+
+bool TForm3::LoadPipeSet(const PipeSetChoice& set) {
+    AppearanceT& look = form1_.game().Appearance;
+    look.PipeSheetFile = set.pipeSheet;
+    if (!form1_.LoadPicture(PictureId::PipeSheet, look.PipeSheetFile)) return false;
+    look.SourceSheetFile = set.sourceSheet;
+    if (!form1_.LoadPicture(PictureId::SourceSheet, look.SourceSheetFile)) return false;
+    look.FixedPipeSheetFile = set.fixedPipeSheet;
+    return form1_.LoadPicture(PictureId::FixedPipeSheet, look.FixedPipeSheetFile);
+}
+
+// Resetting the groups may run their handlers again for item 0; they write
+// and load the same defaults, so the end state is the same either way.
+void TForm3::Button1Click() {
+    form1_.game().Appearance.BackgroundFile = kBackgroundChoices[0].file;
+    if (!LoadPipeSet(kPipeSetChoices[0])) return;
+    RadioGroup1->SetItemIndex(0);
+    RadioGroup2->SetItemIndex(0);
+    beep_();
+}
+
+void TForm3::Button2Click() {
+    beep_();
+    hide();
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    if (!placed_) CentreOnScreen(*this);
+    placed_ = true;
+    QWidget::showEvent(event);
+}
+
+}  // namespace dromly

@@ -1,0 +1,62 @@
+#include "tform4.h"
+
+#include <QCloseEvent>
+#include <QHideEvent>
+#include <QPainter>
+
+#include <cstring>
+
+#include "screen_centre.h"
+#include "ui/main/tform1.h"
+
+namespace dromly {
+
+TForm4::TForm4(TForm1& form1) : form1_(form1) {
+    setWindowTitle(QStringLiteral("３段階突破　　あんたはえらーい！！"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(382, 311);
+}
+
+// Twenty frames a second: the pixels go into the buffer kept from the last
+// frame, so neither side's picture is copied anew.
+void TForm4::DrawBackdrop(const QImage& backdrop) {
+    if (backdrop_.size() == backdrop.size() && backdrop_.format() == backdrop.format() &&
+        backdrop_.bytesPerLine() == backdrop.bytesPerLine())
+        std::memcpy(backdrop_.bits(), backdrop.constBits(), static_cast<std::size_t>(backdrop.sizeInBytes()));
+    else
+        backdrop_ = backdrop.copy();
+    hasBackdrop_ = true;
+    update(backdrop_.rect());
+}
+
+void TForm4::FormClose() {
+    form1_.Timer3.stop();
+    form1_.Timer4.stop();
+}
+
+void TForm4::paintEvent(QPaintEvent*) {
+    if (!hasBackdrop_) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, backdrop_);
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    if (!placed_) CentreOnScreen(*this);
+    placed_ = true;
+    QWidget::showEvent(event);
+}
+
+// A window hidden by the game (the close box, Start) starts bare when shown
+// again; one the desktop merely minimised keeps its picture.
+void TForm4::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) hasBackdrop_ = false;
+    QWidget::hideEvent(event);
+}
+
+void TForm4::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+}  // namespace dromly

@@ -1,0 +1,14 @@
+// Widgets need an application object before any test runs.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "platform/japanese_fonts.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    dromly::InstallJapaneseFontSubstitutes();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
