@@ -87,17 +87,14 @@ void Play(Sounds& s) {
 
 // Waits (running the event loop) for the water to stop on its own, then
 // carries on as the game would: a new game's start, its beeps, its end.
-void Survive(Sounds& s) {
-    At(0, [&] {
-        s.water.StartWaterSound();
-        Print("playing", s.water.IsPlaying());
-    });
+void Survive(Sounds& s, QTimer& poll) {
+    s.water.StartWaterSound();
+    Print("playing", s.water.IsPlaying());
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    auto poll = std::make_shared<QTimer>();
-    QObject::connect(poll.get(), &QTimer::timeout, [&s, clock, poll] {
+    QObject::connect(&poll, &QTimer::timeout, [&s, &poll, clock] {
         if (s.water.IsPlaying() && clock->elapsed() < 8000) return;
-        poll->stop();
+        poll.stop();
         Print("lost-server-after-ms", clock->elapsed());
         s.water.StartWaterSound();
         Print("playing-after-loss", s.water.IsPlaying());
@@ -107,7 +104,7 @@ void Survive(Sounds& s) {
         Print("survived");
         QCoreApplication::quit();
     });
-    poll->start(50);
+    poll.start(50);
 }
 
 }  // namespace
@@ -126,10 +123,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s holds no sound we can play\n", qPrintable(args[2]));
         return 1;
     }
+    QTimer poll;
     if (mode == QLatin1String("play"))
         Play(sounds);
     else if (mode == QLatin1String("survive"))
-        Survive(sounds);
+        Survive(sounds, poll);
     else
         return 2;
     return app.exec();
