@@ -22,7 +22,8 @@ QImage Strip(const QRect& place, int frames, DrawFrame draw) {
     painter.save();
     painter.translate(f * place.width(), 0);
     painter.drawImage(0, 0, behind);
-    painter.setClipRect(0, 0, place.width(), place.height());
+    // The frame's outer ring stays the scene's own, so pasting shows no seam.
+    painter.setClipRect(1, 1, place.width() - 2, place.height() - 2);
     draw(painter, f);
     painter.restore();
   }

@@ -1,10 +1,12 @@
 // dromly-data OUTDIR                 every picture and the sound the game reads
 // dromly-data --contact-sheet FILE   all pictures on one labelled PNG
 // dromly-data --icons DIR            the application's hicolor icons
+// dromly-data --previews DIR         mock boards, to look at the art in place
 
 #include "contact_sheet.h"
 #include "data_files.h"
 #include "icons.h"
+#include "previews.h"
 
 #include <QGuiApplication>
 
@@ -13,7 +15,7 @@
 namespace {
 
 int Usage() {
-  std::fputs("usage: dromly-data OUTDIR | --contact-sheet FILE | --icons DIR\n", stderr);
+  std::fputs("usage: dromly-data OUTDIR | --contact-sheet FILE | --icons DIR | --previews DIR\n", stderr);
   return 2;
 }
 
@@ -32,6 +34,9 @@ int Run(const QStringList& args) {
   }
   if (args.size() == 3 && args[1] == "--icons") {
     return dromly::art::WriteIcons(args[2], error) ? 0 : Failed(error);
+  }
+  if (args.size() == 3 && args[1] == "--previews") {
+    return dromly::art::WritePreviews(args[2], error) ? 0 : Failed(error);
   }
   return Usage();
 }

@@ -6,6 +6,10 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <QLineF>
+#include <QPainterPathStroker>
+
+#include <algorithm>
 #include <cmath>
 
 namespace dromly::art {
@@ -26,13 +30,70 @@ void StrokeAlong(QPainter& painter, const QPainterPath& centre, double width, co
   painter.restore();
 }
 
+void ProfiledTube(QPainter& painter, const QPainterPath& centre, double inner, double outer,
+                  const std::function<QColor(double radius)>& profile) {
+  // Concentric strokes follow bends, where a gradient across the way could
+  // not: each narrower stroke repaints the middle, so a pixel keeps the
+  // colour of the distance it lies at.
+  for (double r = outer; r > inner; r -= 0.5) {
+    StrokeAlong(painter, centre, 2 * r, profile(r));
+  }
+}
+
 void ShadedTube(QPainter& painter, const QPainterPath& centre, double outer, const QColor& rim,
                 const QColor& crest) {
-  // Concentric strokes follow bends, where a gradient across the way could not.
-  for (double r = outer; r > kChannelHalf; r -= 0.5) {
+  ProfiledTube(painter, centre, kChannelHalf, outer, [&](double r) {
     const double t = (outer - r) / (outer - kChannelHalf);
-    const double light = std::sin(t * 3.14159 * 0.5);
-    StrokeAlong(painter, centre, 2 * r, Mix(rim, crest, light));
+    return Mix(rim, crest, std::sin(t * 1.5708));
+  });
+}
+
+QPainterPath TubeArea(const QPainterPath& centre, double radius) {
+  QPainterPathStroker stroker;
+  stroker.setWidth(2 * radius);
+  stroker.setCapStyle(Qt::FlatCap);
+  stroker.setJoinStyle(Qt::RoundJoin);
+  return stroker.createStroke(centre);
+}
+
+void Sheen(QPainter& painter, const QPainterPath& centre, double outer, const QColor& light,
+           double width) {
+  painter.save();
+  painter.setClipPath(TubeArea(centre, outer - 0.5), Qt::IntersectClip);
+  const double shift = (outer + kChannelHalf) / 2;
+  StrokeAlong(painter, centre.translated(-shift, -shift), width, light);
+  painter.restore();
+}
+
+std::vector<QTransform> EdgeEnds(const QPainterPath& centre) {
+  std::vector<QTransform> ends;
+  const int n = centre.elementCount();
+  const auto add = [&ends](QPointF end, QPointF next) {
+    const bool onEdge = end.x() < 0 || end.y() < 0 || end.x() > kCell || end.y() > kCell;
+    if (!onEdge) {
+      return;
+    }
+    const QLineF inward(end, next);
+    // Start the frame on the cell's edge itself, not at the overshoot.
+    const double overshoot = std::max({-end.x(), -end.y(), end.x() - kCell, end.y() - kCell});
+    QTransform t;
+    t.translate(end.x(), end.y());
+    t.rotate(-inward.angle());
+    t.translate(overshoot, 0);
+    ends.push_back(t);
+  };
+  add(centre.elementAt(0), centre.elementAt(1));
+  add(centre.elementAt(n - 1), centre.elementAt(n - 2));
+  return ends;
+}
+
+void Collars(QPainter& painter, const QPainterPath& centre, double radius, double length,
+             const QColor& rim, const QColor& crest) {
+  for (const QTransform& end : EdgeEnds(centre)) {
+    QPainterPath ring(end.map(QPointF(-2, 0)));
+    ring.lineTo(end.map(QPointF(length, 0)));
+    StrokeAlong(painter, ring, 2 * radius + 1, Shade(rim, 0.6));
+    ShadedTube(painter, ring, radius, rim, crest);
   }
 }
 
@@ -45,8 +106,10 @@ void TubeShadow(QPainter& painter, const QPainterPath& centre, double outer, int
   painter.restore();
 }
 
-void Channel(QPainter& painter, const QPainterPath& centre, const QColor& floor) {
-  StrokeAlong(painter, centre, 2 * kChannelHalf, floor, Qt::MiterJoin);
+void Channel(QPainter& painter, const QPainterPath& centre, const QColor& edge,
+             const QColor& floor) {
+  StrokeAlong(painter, centre, 2 * kChannelHalf, edge, Qt::MiterJoin);
+  StrokeAlong(painter, centre, 2 * kChannelHalf - 2, floor, Qt::MiterJoin);
 }
 
 void RaisedTile(QPainter& painter, const QColor& face, const QColor& light, const QColor& dark,
@@ -88,38 +151,6 @@ void CornerBolts(QPainter& painter, const QColor& metal) {
 
 double SideAngle(Side side) {
   return 90.0 * static_cast<int>(side);
-}
-
-void SourceTank(QPainter& painter, Side outlet, const QColor& body, const QColor& rim,
-                const QColor& arrow) {
-  const QPointF c(kCentre, kCentre);
-  painter.save();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 0, 0, 70));
-  painter.drawEllipse(c + QPointF(1.5, 2), 12.5, 12.5);
-  QRadialGradient g(c - QPointF(4, 4), 16);
-  g.setColorAt(0, Mix(body, Qt::white, 0.55));
-  g.setColorAt(0.55, body);
-  g.setColorAt(1, Shade(body, 0.55));
-  painter.setBrush(g);
-  painter.setPen(QPen(rim, 1.5));
-  painter.drawEllipse(c, 11.5, 11.5);
-  // The arrow names the outlet's side at a glance.
-  painter.translate(c);
-  painter.rotate(SideAngle(outlet));
-  QPainterPath head;
-  head.moveTo(9, 0);
-  head.lineTo(0, -7);
-  head.lineTo(0, -3);
-  head.lineTo(-7, -3);
-  head.lineTo(-7, 3);
-  head.lineTo(0, 3);
-  head.lineTo(0, 7);
-  head.closeSubpath();
-  painter.setPen(QPen(Shade(arrow, 0.5), 1));
-  painter.setBrush(arrow);
-  painter.drawPath(head);
-  painter.restore();
 }
 
 }  // namespace dromly::art

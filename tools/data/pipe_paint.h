@@ -7,6 +7,10 @@
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
+
+#include <functional>
+#include <vector>
 
 namespace dromly::art {
 
@@ -19,12 +23,34 @@ void StrokeAlong(QPainter& painter, const QPainterPath& centre, double width, co
 void ShadedTube(QPainter& painter, const QPainterPath& centre, double outer, const QColor& rim,
                 const QColor& crest);
 
+// A bright line along the tube's upper-left flank, as lit from the top left.
+void Sheen(QPainter& painter, const QPainterPath& centre, double outer, const QColor& light,
+           double width = 1.4);
+
+// Where the way leaves the cell: a frame at each edge end, with x pointing
+// into the cell and y across the way.
+std::vector<QTransform> EdgeEnds(const QPainterPath& centre);
+
+// A ring around the pipe at each edge end, `length` pixels long.
+void Collars(QPainter& painter, const QPainterPath& centre, double radius, double length,
+             const QColor& rim, const QColor& crest);
+
+// A band of the way from radius `inner` out to `outer`, each distance from
+// the centre line painted in the colour `profile` gives it.
+void ProfiledTube(QPainter& painter, const QPainterPath& centre, double inner, double outer,
+                  const std::function<QColor(double radius)>& profile);
+
+// The region within `radius` of the centre line, joined round.
+QPainterPath TubeArea(const QPainterPath& centre, double radius);
+
 // A soft shadow the pipe casts down and to the right.
 void TubeShadow(QPainter& painter, const QPainterPath& centre, double outer, int alpha = 70);
 
 // The open channel the water runs in: exactly positions 17..22 across the
-// way, square at a bend, as the water lines are drawn.
-void Channel(QPainter& painter, const QPainterPath& centre, const QColor& floor);
+// way, square at a bend, as the water lines are drawn. Its two outer
+// pixels take `edge`, the middle four `floor`, so it looks hollow.
+void Channel(QPainter& painter, const QPainterPath& centre, const QColor& edge,
+             const QColor& floor);
 
 // The 40 x 40 square under a pipe: a face with a raised edge and some grain.
 void RaisedTile(QPainter& painter, const QColor& face, const QColor& light, const QColor& dark,
@@ -32,10 +58,6 @@ void RaisedTile(QPainter& painter, const QColor& face, const QColor& light, cons
 
 // Four bolt heads near the corners: the mark of a pipe fixed in place.
 void CornerBolts(QPainter& painter, const QColor& metal);
-
-// A round tank in the cell's middle with an arrow towards its outlet.
-void SourceTank(QPainter& painter, Side outlet, const QColor& body, const QColor& rim,
-                const QColor& arrow);
 
 // The angle of a side seen from the cell's centre, in degrees (right 0, down 90).
 double SideAngle(Side side);

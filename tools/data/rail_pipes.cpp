@@ -1,40 +1,97 @@
-// "線路": railway track.
+// "線路": railway track, two rails on wooden sleepers over ballast, through
+// grass; the fixed ones are tram rails set in cobbles.
 
 #include "art_kit.h"
 #include "pipe_look.h"
+#include "pipe_marks.h"
 #include "pipe_paint.h"
+#include "source_tank.h"
+#include "tile_textures.h"
+
+#include <cmath>
 
 namespace dromly::art {
 
 namespace {
 
-class Look final : public PipeLook {
+// The channel is the space between the rails (positions 17..22): ballast
+// with the sleepers showing through faintly, so the water reads on it.
+const QColor kBallast(204, 188, 160);
+const QColor kBallastEdge(184, 168, 140);
+const QColor kSleeper(120, 84, 52);
+
+constexpr double kRailInner = 3;  // the rails cover positions 14..16 and 23..25
+constexpr double kRailOuter = 6;
+
+void Rails(QPainter& painter, const QPainterPath& centre, const QColor& steel) {
+  ProfiledTube(painter, centre, kRailInner, kRailOuter, [&steel](double r) {
+    const double t = 1 - std::abs(r - 4.6) / 1.6;
+    return Mix(Shade(steel, 0.35), Mix(steel, Qt::white, 0.5), t);
+  });
+}
+
+void Sleepers(QPainter& painter, const QPainterPath& centre, double reach, double alpha) {
+  MarksAlong(painter, centre, 8, 4, [reach, alpha](QPainter& p, double along) {
+    Rng rng(static_cast<std::uint64_t>(std::lround(along)) + 3);
+    QColor wood = Shade(kSleeper, rng.Real(0.85, 1.1));
+    wood.setAlphaF(alpha);
+    p.setPen(alpha < 1 ? QPen(Qt::NoPen) : QPen(QColor(40, 26, 14, 200), 0.7));
+    p.setBrush(wood);
+    p.drawRect(QRectF(-2, -reach, 4, 2 * reach));
+  });
+}
+
+void Ballast(QPainter& painter, const QPainterPath& centre) {
+  StrokeAlong(painter, centre, 25, QColor(120, 112, 100));
+  StrokeAlong(painter, centre, 23, QColor(160, 152, 138));
+  painter.save();
+  painter.setClipPath(TubeArea(centre, 11.5), Qt::IntersectClip);
+  MarksAlong(painter, centre, 1.3, 0, [](QPainter& p, double along) {
+    Rng rng(static_cast<std::uint64_t>(std::lround(along * 13)) + 5);
+    for (int i = 0; i < 5; ++i) {
+      p.setPen(QPen(Shade(QColor(160, 152, 138), rng.Real(0.6, 1.3)), 1.1));
+      p.drawPoint(QPointF(0, rng.Real(-11.5, 11.5)));
+    }
+  });
+  painter.restore();
+}
+
+class RailLook final : public PipeLook {
  public:
   void Tile(QPainter& painter, PieceKind kind) const override {
-    const QColor face(120,110,100);
     if (kind == PieceKind::Fixed) {
-      RaisedTile(painter, Shade(face, 0.6), face, QColor(20, 20, 20), 21, 0.05);
-      CornerBolts(painter, QColor(200, 170, 90));
+      CobbleTile(painter, QColor(104, 106, 120), 61);
     } else {
-      RaisedTile(painter, face, Shade(face, 1.4), Shade(face, 0.6), 22, 0.05);
+      GrassTile(painter, QColor(86, 138, 64), 62);
     }
   }
 
   void Run(QPainter& painter, const QPainterPath& centre, PieceKind kind) const override {
-    const bool fixed = kind == PieceKind::Fixed;
-    TubeShadow(painter, centre, 8);
-    ShadedTube(painter, centre, 8, fixed ? QColor(90,50,30) : QColor(60,60,66),
-               fixed ? QColor(220,170,120) : QColor(200,204,210));
-    Channel(painter, centre, QColor(226, 230, 234));
+    const bool tram = kind == PieceKind::Fixed;
+    if (!tram) {
+      Ballast(painter, centre);
+      Sleepers(painter, centre, 11, 1);
+    } else {
+      StrokeAlong(painter, centre, 15, QColor(60, 56, 60));
+    }
+    Rails(painter, centre, tram ? QColor(214, 180, 110) : QColor(186, 192, 204));
+    Channel(painter, centre, kBallastEdge, kBallast);
+    if (!tram) {
+      painter.save();
+      painter.setClipPath(TubeArea(centre, kRailInner), Qt::IntersectClip);
+      Sleepers(painter, centre, kRailInner, 0.22);
+      painter.restore();
+    }
   }
 
   void SourceBody(QPainter& painter, Side outlet) const override {
-    SourceTank(painter, outlet, QColor(90, 150, 210), QColor(40, 60, 90), QColor(255, 255, 255));
+    // A railway water tower seen from above: a wooden tank with iron hoops.
+    SourceTank(painter, outlet, {QColor(150, 96, 60), QColor(50, 30, 16), 16, QColor(60, 60, 66)});
   }
 };
 
 }  // namespace
 
-std::unique_ptr<PipeLook> RailPipes() { return std::make_unique<Look>(); }
+std::unique_ptr<PipeLook> RailPipes() { return std::make_unique<RailLook>(); }
 
 }  // namespace dromly::art

@@ -1,0 +1,24 @@
+#pragma once
+// The data files the build made, and the generator that made them.
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace dromly::test {
+
+QString DataPath(const QString& file);
+QImage LoadData(const QString& file);
+QByteArray ReadData(const QString& file);
+
+// Runs the generator with `args`; true when it exits with 0.
+bool RunGenerator(const QStringList& args);
+
+// Distance between two colours in RGB space.
+double ColourDistance(QRgb a, QRgb b);
+// Mean colour distance between two pictures of the same size.
+double MeanDistance(const QImage& a, const QImage& b);
+
+}  // namespace dromly::test
