@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Installs the game the way a package build does (DESTDIR staging, prefix
+# /usr), validates the desktop entry and the AppStream metadata, checks that
+# every data file the game reads is installed, and starts the installed
+# launcher from an unrelated folder to see that the game finds its data:
+#
+# - headless (offscreen) under strace: every picture and the sound the game
+#   reads at start-up is opened successfully, and from the installed data
+#   folder. strace -y prints the file behind each returned descriptor, so this
+#   proves where the file came from, not merely that some file of that name
+#   exists somewhere;
+# - under Xvfb: the main window appears and the game's report of unreadable
+#   pictures (a message box captioned with the application title) does not.
+#   This also catches a picture that is found but cannot be read. Beforehand,
+#   the program started without its data must show that report, so its absence
+#   later means something.
+#
+#   installed_game.sh BUILD_DIR
+set -u
+
+if [ "${1:-}" = --on-display ]; then
+  on_display=1
+  shift
+else
+  on_display=0
+fi
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+stop_pid() {
+  kill -TERM "$1" 2>/dev/null || return 0
+  for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || { wait "$1" 2>/dev/null; return 0; }; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null; wait "$1" 2>/dev/null
+}
+
+main_window='^ZubekのDromly Ver1\.2$'
+report_window='^dromly12$'
+
+# Starts COMMAND in DIR on the current display; waits for the main window,
+# then a moment more for anything shown with it; answers whether the report
+# of unreadable pictures is on screen.
+shows_report() {
+  local dir=$1 command=$2 pid shown=1
+  (cd "$dir" && exec "$command") >/dev/null 2>&1 &
+  pid=$!
+  if timeout 20 xdotool search --sync --onlyvisible --name "$main_window" >/dev/null 2>&1; then
+    sleep 1
+    xdotool search --onlyvisible --name "$report_window" >/dev/null 2>&1 || shown=0
+  else
+    fail "no main window from $command"
+  fi
+  stop_pid "$pid"
+  return $((1 - shown))
+}
+
+# The part run inside xvfb-run: LAUNCHER PROGRAM ELSEWHERE
+if [ $on_display = 1 ]; then
+  launcher=$1 program=$2 elsewhere=$3
+  # The test runner asks for offscreen windows; these must reach the display.
+  export QT_QPA_PLATFORM=xcb
+  shows_report "$elsewhere" "$program" || fail "the program started without its data shows no report: the check below would prove nothing"
+  ! shows_report "$elsewhere" "$launcher" || fail "the installed game reports unreadable pictures"
+  exit $((failures > 0))
+fi
+
+build=$1
+for tool in cmake desktop-file-validate appstreamcli identify strace xvfb-run xdotool timeout; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+done
+
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && stop_pid "$game_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+
+if ! DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  echo "FAIL: cmake --install"
+  exit 1
+fi
+root=$(readlink -f "$work/stage/usr")
+data=$root/share/dromly
+launcher=$root/bin/dromly
+desktop=$root/share/applications/org.dromly.Dromly.desktop
+metainfo=$root/share/metainfo/org.dromly.Dromly.metainfo.xml
+
+echo "== validators"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+# The tree check also sees that the metadata's launchable is installed.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+echo "== what the desktop entry names is installed"
+entry_value() { sed -n "s/^$1=//p" "$desktop"; }
+exec_command=$(entry_value Exec)
+[ -x "$root/bin/$exec_command" ] || fail "Exec=$exec_command is not an installed program in bin/"
+icon=$(entry_value Icon)
+for size in 16 32 48 64 128 256; do
+  file=$root/share/icons/hicolor/${size}x${size}/apps/$icon.png
+  if [ ! -f "$file" ]; then
+    fail "no $size px icon: $file"
+  else
+    got=$(identify -format '%m %wx%h' "$file" 2>&1)
+    [ "$got" = "PNG ${size}x${size}" ] || fail "$file is '$got', not a PNG of ${size}x${size}"
+  fi
+done
+
+echo "== every data file the game reads"
+read_by_the_game=(
+  bord-1.bmp bord-2.bmp bord-3.bmp bord-4.bmp bord-5.bmp
+  p.bmp ps.bmp pt.bmp
+  p-2.bmp ps-2.bmp pt-2.bmp p-3.bmp ps-3.bmp pt-3.bmp
+  p-4.bmp ps-4.bmp pt-4.bmp p-5.bmp ps-5.bmp pt-5.bmp
+  kozi1.bmp as_dig.bmp as_dig_g.bmp lev-2.bmp lev-3.bmp
+  piero.bmp inu.bmp endorg.bmp ome.bmp go.bmp
+  mizu2.wav
+)
+for f in "${read_by_the_game[@]}"; do
+  [ -s "$data/$f" ] || fail "$f is not installed in $data"
+done
+
+echo "== the installed launcher, headless, from an unrelated folder"
+elsewhere=$work/elsewhere
+mkdir "$elsewhere"
+# Through PATH, as the desktop entry's Exec starts it.
+(cd "$elsewhere" && PATH=$root/bin:$PATH QT_QPA_PLATFORM=offscreen \
+  exec strace -f -qq -y -e trace=execve,openat -o "$work/trace" "$exec_command") >"$work/stdout" 2>"$work/stderr" &
+strace_pid=$!
+sleep 2
+# The trace begins with strace's child starting the launcher, which execs
+# the game in the same process.
+game_pid=$(head -n 1 "$work/trace" 2>/dev/null | cut -d' ' -f1)
+if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+  stop_pid "$game_pid"
+else
+  fail "the game is not running two seconds after its start"
+fi
+game_pid=
+stop_pid "$strace_pid"
+
+# The default look, the badges, digits, obstacle, celebration pictures, the
+# first result picture and the sound: what a start opens.
+read_at_start=(bord-5.bmp p.bmp ps.bmp pt.bmp lev-2.bmp lev-3.bmp as_dig_g.bmp as_dig.bmp
+               kozi1.bmp piero.bmp inu.bmp endorg.bmp go.bmp mizu2.wav)
+for f in "${read_at_start[@]}"; do
+  grep -F "\"$f\"" "$work/trace" | grep -qF "<$data/$f>" ||
+    fail "$f was not opened from $data: $(grep -F "\"$f\"" "$work/trace" | head -n 1)"
+done
+if grep -E '"[^"]*\.(bmp|wav)".* = -1 ' "$work/trace"; then
+  fail "the game failed to open a data file (above)"
+fi
+[ -s "$work/stdout" ] && fail "the game wrote to stdout: $(head -c 500 "$work/stdout")"
+if [ $failures -gt 0 ]; then
+  echo "-- the game's stderr:"
+  cat "$work/stderr"
+fi
+
+echo "== the installed game on a display, through a symbolic link to the launcher"
+ln -s "$launcher" "$work/dromly-link"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash "$0" --on-display "$work/dromly-link" "$root/libexec/dromly/dromly" "$elsewhere" ||
+  fail "on the display (above)"
+
+[ $failures -eq 0 ] && echo "installed game: all checks passed"
+exit $((failures > 0))
