@@ -11,7 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils sox
-  xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool strace
   desktop-file-utils appstream
 )
 
