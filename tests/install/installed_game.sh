@@ -68,6 +68,7 @@ build=$1
 for tool in cmake desktop-file-validate appstreamcli identify strace xvfb-run xdotool timeout; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
 done
+strace -o /dev/null true 2>/dev/null || { echo "FAIL: strace cannot trace here (is ptrace forbidden?)"; exit 1; }
 
 work=$(mktemp -d)
 game_pid=
