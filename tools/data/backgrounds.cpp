@@ -29,6 +29,7 @@ QImage Background(const BackgroundTheme& theme) {
   QImage image = NewPicture(kSurfaceWidth, kSurfaceHeight, theme.panel.face);
   QPainter painter(&image);
   SmoothPainter(painter);
+  PanelFace(painter, theme.panel);
   painter.save();
   painter.setClipRect(kBoard);
   theme.field(painter, image.rect());

@@ -42,7 +42,9 @@ void PlainField(QPainter& painter, const QRect& area);
 
 // The grid of 16 x 12 cells over the board, each with a faint edge.
 void BoardGrid(QPainter& painter, const QColor& light, const QColor& dark);
-// The frame around the board and the panel at its right.
+// The surface around the board: the panel's face and the board's sunken well.
+void PanelFace(QPainter& painter, const PanelColours& colours);
+// What the panel holds around the game's own places.
 void SidePanel(QPainter& painter, const PanelColours& colours);
 
 }  // namespace dromly::art
