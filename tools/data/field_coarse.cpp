@@ -24,18 +24,25 @@ std::vector<double> ThreadTones(Rng& rng, int count) {
   return tones;
 }
 
-// Brightness across a thread: lit in the middle, shaded where it dips.
-double Across(double t) { return 0.5 + 0.5 * std::sin(std::numbers::pi * t); }
+// Brightness across a thread: lit along its crown, shaded at its sides.
+double Crown(double t) { return 0.45 + 0.55 * std::sin(std::numbers::pi * t); }
 
+// A plain weave: each thread passes over one crossing and under the next.
+// A thread fills four of its five pixels; where neither covers, the cloth
+// shows a small dark hole, as coarse jute does.
 double WeavePixel(int x, int y, const std::vector<double>& warp, const std::vector<double>& weft,
                   Rng& rng) {
   const int i = x / kThread, j = y / kThread;
-  const double u = (x % kThread + 0.5) / kThread, v = (y % kThread + 0.5) / kThread;
-  // Pairs of threads pass over pairs: the coarse basket weave.
-  const bool weftOnTop = ((i / 2) + (j / 2)) % 2 == 0;
-  const double lit = weftOnTop ? Across(v) * weft[j] * (0.92 + 0.08 * Across(u))
-                               : Across(u) * warp[i] * (0.92 + 0.08 * Across(v));
-  return lit * rng.Real(0.9, 1.06);
+  const int a = x % kThread, b = y % kThread;
+  const bool onWeft = b < kThread - 1, onWarp = a < kThread - 1;
+  const bool weftOver = (i + j) % 2 == 0;
+  const double fibre = rng.Real(0.86, 1.08);
+  // Along a thread, the crossing it rides over lifts it into the light.
+  const auto weftLit = [&] { return Crown((b + 0.5) / (kThread - 1)) * (0.8 + 0.2 * Crown((a + 0.5) / kThread)) * weft[j]; };
+  const auto warpLit = [&] { return Crown((a + 0.5) / (kThread - 1)) * (0.8 + 0.2 * Crown((b + 0.5) / kThread)) * warp[i]; };
+  if (onWeft && (weftOver || !onWarp)) return weftLit() * fibre * (weftOver ? 1 : 0.72);
+  if (onWarp) return warpLit() * fibre * (weftOver ? 0.72 : 1);
+  return 0.18 * fibre;
 }
 
 }  // namespace

@@ -51,10 +51,10 @@ void Flower(QPainter& painter, QPointF at, double radius, double turn) {
 }
 
 void Cluster(QPainter& painter, QPointF at, Rng& rng) {
-  const int count = rng.Int(3, 6);
+  const int count = rng.Int(5, 9);
   for (int i = 0; i < count; ++i) {
-    const QPointF offset(rng.Real(-14, 14), rng.Real(-11, 11));
-    Flower(painter, at + offset, rng.Real(6, 9.5), rng.Real(0, 72));
+    const QPointF offset(rng.Real(-19, 19), rng.Real(-15, 15));
+    Flower(painter, at + offset, rng.Real(7.5, 11.5), rng.Real(0, 72));
   }
 }
 
@@ -84,9 +84,23 @@ void Branch(QPainter& painter, QPointF from, double angle, double length, double
   Cluster(painter, limb.pointAtPercent(0.5), rng);
 }
 
+// Blossom far away, out of focus: soft pink clouds behind the branches.
+void Haze(QPainter& painter, const QRect& area, Rng& rng) {
+  painter.setPen(Qt::NoPen);
+  for (int i = 0; i < 60; ++i) {
+    const QPointF c(rng.Real(area.left(), area.right()), rng.Real(area.top(), area.bottom()));
+    const double r = rng.Real(18, 55);
+    QRadialGradient g(c, r);
+    g.setColorAt(0, QColor(255, 196, 214, rng.Int(40, 80)));
+    g.setColorAt(1, QColor(255, 196, 214, 0));
+    painter.setBrush(g);
+    painter.drawEllipse(c, r, r);
+  }
+}
+
 void FallingPetals(QPainter& painter, const QRect& area, Rng& rng) {
   painter.setPen(Qt::NoPen);
-  for (int i = 0; i < 90; ++i) {
+  for (int i = 0; i < 140; ++i) {
     painter.save();
     painter.translate(rng.Real(area.left(), area.right()), rng.Real(area.top(), area.bottom()));
     painter.rotate(rng.Real(0, 360));
@@ -108,9 +122,11 @@ void FallingPetals(QPainter& painter, const QRect& area, Rng& rng) {
 void SakuraField(QPainter& painter, const QRect& area) {
   Rng rng(2);
   Sky(painter, area);
-  Branch(painter, QPointF(-10, 40), 0.25, 240, 15, 3, rng);
-  Branch(painter, QPointF(660, 300), 3.5, 220, 14, 3, rng);
-  Branch(painter, QPointF(120, 500), -1.0, 170, 11, 2, rng);
+  Haze(painter, area, rng);
+  Branch(painter, QPointF(-10, 30), 0.3, 230, 18, 3, rng);
+  Branch(painter, QPointF(660, 330), 3.45, 220, 17, 3, rng);
+  Branch(painter, QPointF(90, 505), -1.05, 180, 14, 3, rng);
+  Branch(painter, QPointF(560, -10), 2.0, 150, 12, 2, rng);
   FallingPetals(painter, area, rng);
 }
 

@@ -27,8 +27,10 @@ QPainterPath LeafOutline(double size) {
   for (int i = 0; i <= kSteps; ++i) {
     const double a = i * 2 * std::numbers::pi / kSteps;
     // Five lobes, a notch at the stalk and small teeth all round.
-    const double lobes = 0.78 + 0.22 * std::cos(5 * (a + std::numbers::pi / 2));
-    const double teeth = 1 + 0.035 * std::sin(40 * a);
+    // Grape leaves have broad, shallow lobes, not a maple's points.
+    const double lobe = std::cos(5 * (a + std::numbers::pi / 2));
+    const double lobes = 0.86 + 0.14 * (lobe > 0 ? std::sqrt(lobe) : -std::sqrt(-lobe) * 0.6);
+    const double teeth = 1 + 0.03 * std::sin(45 * a);
     const double notch = 1 - 0.5 * std::exp(-std::pow((a - std::numbers::pi / 2) / 0.25, 2));
     const double r = size * lobes * teeth * notch;
     const QPointF p(r * std::cos(a), r * std::sin(a));
