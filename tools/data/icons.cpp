@@ -22,10 +22,10 @@ void Tile(QPainter& painter) {
 }
 
 void PipeBend(QPainter& painter) {
-  QPainterPath centre(QPointF(-2, 26));
+  QPainterPath centre(QPointF(-20, 26));
   centre.lineTo(26, 26);
   centre.quadTo(38, 26, 38, 38);
-  centre.lineTo(38, 66);
+  centre.lineTo(38, 90);
   for (double w = 20; w > 8; w -= 1) {
     const double t = (20 - w) / 12;
     painter.setPen(QPen(Mix(QColor(90, 100, 116), QColor(240, 244, 250), t), w, Qt::SolidLine,

@@ -34,6 +34,12 @@ QImage ClearedPicture() {
   QImage image = Plate(QColor(255, 248, 200), QColor(255, 196, 80), QColor(190, 90, 20));
   QPainter painter(&image);
   SmoothPainter(painter);
+  // Sparkles in the corners, behind the lettering.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 255, 220));
+  for (const QPointF& at : {QPointF(8, 8), QPointF(81, 9), QPointF(7, 47), QPointF(82, 47)}) {
+    painter.drawPath(Star(4.5, 1.3, 4).translated(at));
+  }
   OutlinedText(painter, QRectF(0, 3, kWidth, 26), Lettering("IPAPGothic", 19, QFont::Bold),
                "おめでとう", QColor(220, 40, 40), Qt::white, 3);
   OutlinedText(painter, QRectF(0, 29, kWidth, 24), Lettering("IPAPGothic", 14, QFont::Bold),
