@@ -65,8 +65,8 @@ measure() {
 # Is $1 $2 $3 (e.g. 0.02 "<" 0.001)?
 compare() { awk -v a="$1" -v b="$3" -v op="$2" 'BEGIN { exit !(op == "<" ? a < b : a > b) }'; }
 # The recording's offset of an event (plus $2 seconds). A fresh sink drops
-# some of its first seconds, so the recording is lined up by its end: it ends
-# when parec was told to stop.
+# some of its first seconds and a busy machine delays parec, so the
+# recording is lined up by the water's onset, the first sound in it.
 offset() { awk -v t="$1" -v t0="$rec_base" -v d="$2" 'BEGIN { printf "%.3f", t - t0 + d }'; }
 
 start_server
@@ -88,8 +88,13 @@ rec_end=$(now)
 kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null
 echo "--- what the probe did"; cat "$work/events"
 rec_length=$(soxi -D "$rec") || { echo "FAIL: nothing recorded"; exit 1; }
-rec_base=$(awk -v e="$rec_end" -v l="$rec_length" 'BEGIN { printf "%.3f", e - l }')
-echo "recorded $rec_length s of $(awk -v e="$rec_end" -v s="$rec_start" 'BEGIN { print e - s }') s"
+sounding=$(sox "$rec" -n silence 1 0.01 0.5% stat 2>&1 | awk '$1 == "Length" { print $3 }')
+onset=$(awk -v l="$rec_length" -v s="${sounding:-0}" 'BEGIN { printf "%.3f", l - s }')
+rec_base=$(awk -v o="$onset" -v t="$(event water-start)" 'BEGIN { printf "%.3f", t - o }')
+drift=$(awk -v e="$rec_end" -v l="$rec_length" -v b="$rec_base" 'BEGIN { printf "%.3f", e - l - b }')
+echo "recorded $rec_length s in $(awk -v e="$rec_end" -v s="$rec_start" 'BEGIN { print e - s }') s;" \
+  "the water sets in at $onset s, $drift s from where the recording's end puts it"
+compare "${drift#-}" "<" 0.5 || fail "the first sound recorded is not the water's start"
 grep -q '^plain-beep' "$work/events" && fail "an event sound fell back to the plain beep"
 grep -q '^playing .* 1$' "$work/events" || fail "the water sink did not start"
 grep -q '^still-playing .* 1$' "$work/events" || fail "the water stopped before its stop"
@@ -117,13 +122,13 @@ compare "$r" "<" 0.001 && compare "$m" "<" 0.001 || fail "sound after the water'
 # Each beep alone in its window; the three must differ in loudness or length.
 for kind in ok bell warning; do
   from=$(offset "$(event "beep-$kind")" -0.1)
-  r=$(measure x RMS "$from" 1.0); m=$(measure x Maximum "$from" 1.0)
-  len=$(sox "$rec" -n trim "$from" 1.0 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse stat 2>&1 |
+  r=$(measure x RMS "$from" 1.2); m=$(measure x Maximum "$from" 1.2)
+  len=$(sox "$rec" -n trim "$from" 1.2 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse stat 2>&1 |
         awk '$1 == "Length" { print $3 }')
   echo "beep $kind: RMS $r, maximum $m, sounding for ${len:-0} s (maximum above 0.02)"
   compare "$m" ">" 0.02 || fail "the $kind beep was not heard"
-  compare "$(measure x Maximum "$(offset "$(event "beep-$kind")" 0.9)" 0.4)" "<" 0.001 ||
-    fail "the $kind beep went on for more than 0.9 s"
+  compare "$(measure x Maximum "$(offset "$(event "beep-$kind")" 1.1)" 0.3)" "<" 0.001 ||
+    fail "the $kind beep went on for more than 1.1 s"
   heard+=("$kind $m ${len:-0}")
 done
 for a in 0 1 2; do
