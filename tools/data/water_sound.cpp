@@ -37,17 +37,28 @@ Signal WhiteNoise(Rng& rng) {
   return noise;
 }
 
-// The stream's rush: noise between two corners, swelling and ebbing with
-// slow waves that fit the loop a whole number of times.
+// Two one-pole passes: a gentler slope than a wall, steeper than one pole.
+Signal CircularLowPass2(const Signal& in, double cutoffHz) {
+  return CircularLowPass(CircularLowPass(in, cutoffHz), cutoffHz);
+}
+
+// Slow swells that fit the loop a whole number of times, so they too join
+// up at the seam.
+double Swell(int i) {
+  const double phase = 2 * std::numbers::pi * i / kWaterSamples;
+  return 1 + 0.3 * std::sin(2 * phase) + 0.2 * std::sin(5 * phase + 1.3) + 0.12 * std::sin(11 * phase + 0.4);
+}
+
+// The stream's rush: noise in the band where running water is loudest,
+// with a little hiss of spray above it.
 Signal Rush(Rng& rng) {
   const Signal noise = WhiteNoise(rng);
-  const Signal low = CircularLowPass(noise, 2200);
-  const Signal floor = CircularLowPass(noise, 260);
+  const Signal body = CircularLowPass2(noise, 1600);
+  const Signal floor = CircularLowPass2(noise, 220);
+  const Signal belowHiss = CircularLowPass(noise, 5000);
   Signal rush(kWaterSamples);
   for (int i = 0; i < kWaterSamples; ++i) {
-    const double phase = 2 * std::numbers::pi * i / kWaterSamples;
-    const double swell = 1 + 0.25 * std::sin(3 * phase) + 0.15 * std::sin(7 * phase + 1.3);
-    rush[i] = swell * (low[i] - floor[i]);
+    rush[i] = Swell(i) * (2.2 * (body[i] - floor[i]) + 0.12 * (noise[i] - belowHiss[i]));
   }
   return rush;
 }
@@ -55,23 +66,23 @@ Signal Rush(Rng& rng) {
 // A bubble: a short tone whose pitch rises as it dies away, laid in at
 // `start` and wrapped around the end of the loop.
 void AddBubble(Signal& out, int start, double hz, double seconds, double gain) {
-  const int length = static_cast<int>(seconds * kWaterRate * 5);
+  const int length = static_cast<int>(seconds * kWaterRate * 6);
   double phase = 0;
   for (int n = 0; n < length; ++n) {
     const double t = static_cast<double>(n) / kWaterRate;
-    const double attack = std::min(1.0, n / 24.0);
-    phase += 2 * std::numbers::pi * hz * (1 + 2.5 * t / seconds * 0.1) / kWaterRate;
+    const double attack = std::min(1.0, n / 16.0);
+    phase += 2 * std::numbers::pi * hz * (1 + 14 * t) / kWaterRate;
     out[(start + n) % kWaterSamples] += gain * attack * std::exp(-t / seconds) * std::sin(phase);
   }
 }
 
 Signal Bubbles(Rng& rng) {
   Signal bubbles(kWaterSamples, 0.0);
-  constexpr int kBubbles = 46;
+  constexpr int kBubbles = 40;
   for (int b = 0; b < kBubbles; ++b) {
     const int start = rng.Int(0, kWaterSamples - 1);
-    const double hz = 420 * std::pow(2.0, rng.Real(0, 1.6));
-    AddBubble(bubbles, start, hz, rng.Real(0.008, 0.028), rng.Real(0.08, 0.3));
+    const double hz = 520 * std::pow(2.0, rng.Real(0, 1.4));
+    AddBubble(bubbles, start, hz, rng.Real(0.006, 0.022), rng.Real(0.1, 0.35));
   }
   return bubbles;
 }
@@ -85,7 +96,7 @@ std::vector<std::int16_t> WaterLoop() {
   Signal mix(kWaterSamples);
   double peak = 1e-9;
   for (int i = 0; i < kWaterSamples; ++i) {
-    mix[i] = 1.6 * rush[i] + bubbles[i];
+    mix[i] = rush[i] + bubbles[i];
     peak = std::max(peak, std::abs(mix[i]));
   }
   std::vector<std::int16_t> samples(kWaterSamples);
