@@ -101,23 +101,32 @@ grep -q '^still-playing .* 1$' "$work/events" || fail "the water stopped before 
 awk '$1 == "took-us" && $3 > 300000 { bad = 1 } END { exit bad }' "$work/events" ||
   fail "a sound call held the game up for more than 0.3 s"
 
-water_from=$(offset "$(event water-start)" 0.6)
-water_to=$(offset "$(event water-stop)" -0.3)
-echo "--- water, in windows of 0.2 s from $water_from to $water_to s (each above 0.02)"
-quietest=1
-t=$water_from
-while compare "$t" "<" "$water_to"; do
-  r=$(measure x RMS "$t" 0.2)
-  compare "$r" "<" "$quietest" && quietest=$r
-  compare "$r" ">" 0.02 || fail "the water was not heard at $t s (RMS $r)"
-  t=$(awk -v t="$t" 'BEGIN { print t + 0.2 }')
-done
-echo "water: RMS over the run $(measure x RMS "$water_from" 1.5), quietest window $quietest"
+# Non-silent in every 0.2 s window from $2 to $3: the loop turns with no gap.
+check_water() {
+  local quietest=1 t=$2 r
+  while compare "$t" "<" "$3"; do
+    r=$(measure x RMS "$t" 0.2)
+    compare "$r" "<" "$quietest" && quietest=$r
+    compare "$r" ">" 0.02 || fail "the $1 water was not heard at $t s (RMS $r)"
+    t=$(awk -v t="$t" 'BEGIN { print t + 0.2 }')
+  done
+  echo "$1 water, $2 to $3 s: RMS $(measure x RMS "$2" "$(awk -v a="$2" -v b="$3" 'BEGIN { print b - a }')")," \
+    "quietest 0.2 s window $quietest (each above 0.02)"
+}
+# Silent for 0.5 s from 0.4 s after event $2.
+check_silent_after() {
+  local from r m
+  from=$(offset "$(event "$2")" 0.4)
+  r=$(measure x RMS "$from" 0.5); m=$(measure x Maximum "$from" 0.5)
+  echo "after the $1 stop: RMS $r, maximum $m (both below 0.001)"
+  compare "$r" "<" 0.001 && compare "$m" "<" 0.001 || fail "sound after the $1 water's stop"
+}
 
-after_stop=$(offset "$(event water-stop)" 0.4)
-r=$(measure x RMS "$after_stop" 0.5); m=$(measure x Maximum "$after_stop" 0.5)
-echo "after stop: RMS $r, maximum $m (both below 0.001)"
-compare "$r" "<" 0.001 && compare "$m" "<" 0.001 || fail "sound after the water's stop"
+# The first game's water takes in a beep and a start that replaces the loop.
+check_water first "$(offset "$(event water-start)" 0.6)" "$(offset "$(event water-stop)" -0.3)"
+check_silent_after first water-stop
+check_water second "$(offset "$(event water-start-2)" 0.4)" "$(offset "$(event water-stop-2)" -0.3)"
+check_silent_after second water-stop-2
 
 # Each beep alone in its window; the three must differ in loudness or length.
 for kind in ok bell warning; do

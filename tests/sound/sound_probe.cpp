@@ -3,7 +3,7 @@
 // so that a recording of the server's output can be measured against it.
 //
 //   sound_probe make-wave FILE   writes a test tone longer than the buffer
-//   sound_probe play FILE        water loop with a beep in it, stop, three beeps
+//   sound_probe play FILE        two games' water, the three beeps between them
 //   sound_probe survive FILE     plays until the server goes away, then goes on
 
 #include "platform/event_beeper.h"
@@ -69,12 +69,15 @@ void Timed(const char* what, const std::function<void()>& action) {
     std::fflush(stdout);
 }
 
+// Two games: the first with a beep inside its water and a start that
+// replaces the loop, then the three beeps alone, then a short second game.
 void Play(Sounds& s) {
     At(0, [&] {
         Timed("water-start", [&] { s.water.StartWaterSound(); });
         Print("playing", s.water.IsPlaying());
     });
     At(1000, [&] { Timed("beep-during-water", [&] { s.beeper.Beep(BeepKind::Ok); }); });
+    At(2000, [&] { Timed("water-restart", [&] { s.water.StartWaterSound(); }); });
     At(3000, [&] {
         Print("still-playing", s.water.IsPlaying());
         Timed("water-stop", [&] { s.water.StopWaterSound(); });
@@ -82,7 +85,9 @@ void Play(Sounds& s) {
     At(4000, [&] { Timed("beep-ok", [&] { s.beeper.Beep(BeepKind::Ok); }); });
     At(5500, [&] { Timed("beep-bell", [&] { s.beeper.Beep(BeepKind::Bell); }); });
     At(7000, [&] { Timed("beep-warning", [&] { s.beeper.Beep(BeepKind::Warning); }); });
-    At(8500, [] { QCoreApplication::quit(); });
+    At(8500, [&] { Timed("water-start-2", [&] { s.water.StartWaterSound(); }); });
+    At(9700, [&] { Timed("water-stop-2", [&] { s.water.StopWaterSound(); }); });
+    At(10700, [] { QCoreApplication::quit(); });
 }
 
 // Waits (running the event loop) for the water to stop on its own, then
