@@ -3,6 +3,8 @@
 #include "art_kit.h"
 #include "data_files.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 namespace dromly::art {
@@ -18,18 +20,25 @@ struct Placed {
   QPoint at;
 };
 
-// Rows filled left to right, as wide as two backgrounds.
-std::vector<Placed> Layout(const std::vector<NamedPicture>& all, int& height) {
+QString Caption(const NamedPicture& p) {
+  return QStringLiteral("%1  %2×%3").arg(p.file).arg(p.image.width()).arg(p.image.height());
+}
+
+// Rows filled left to right, as wide as two backgrounds; each picture takes
+// the room of its caption or of itself, whichever is wider.
+std::vector<Placed> Layout(const std::vector<NamedPicture>& all, const QFontMetrics& metrics,
+                           int& height) {
   std::vector<Placed> placed;
   int x = kMargin, y = kMargin, rowHeight = 0;
   for (const NamedPicture& p : all) {
-    if (x + p.image.width() + kMargin > kWidth) {
+    const int width = std::max(p.image.width(), metrics.horizontalAdvance(Caption(p)));
+    if (x + width + kMargin > kWidth) {
       x = kMargin;
       y += rowHeight + kMargin;
       rowHeight = 0;
     }
     placed.push_back({&p, QPoint(x, y + kLabel)});
-    x += std::max(p.image.width(), 90) + kMargin;
+    x += width + kMargin;
     rowHeight = std::max(rowHeight, p.image.height() + kLabel);
   }
   height = y + rowHeight + kMargin;
@@ -40,17 +49,16 @@ std::vector<Placed> Layout(const std::vector<NamedPicture>& all, int& height) {
 
 QImage ContactSheet() {
   const std::vector<NamedPicture> all = AllPictures();
+  const QFont font = Lettering("IPAPGothic", 13);
   int height = 0;
-  const std::vector<Placed> placed = Layout(all, height);
+  const std::vector<Placed> placed = Layout(all, QFontMetrics(font), height);
   QImage sheet = NewPicture(kWidth, height, QColor(58, 60, 64));
   QPainter painter(&sheet);
   SmoothPainter(painter);
-  painter.setFont(Lettering("IPAPGothic", 13));
+  painter.setFont(font);
   for (const Placed& p : placed) {
     painter.setPen(QColor(230, 232, 236));
-    const QSize size = p.picture->image.size();
-    painter.drawText(p.at + QPoint(0, -5),
-                     QStringLiteral("%1  %2×%3").arg(p.picture->file).arg(size.width()).arg(size.height()));
+    painter.drawText(p.at + QPoint(0, -5), Caption(*p.picture));
     painter.drawImage(p.at, p.picture->image);
   }
   return sheet;
