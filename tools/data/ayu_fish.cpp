@@ -39,20 +39,26 @@ QPainterPath Dorsal(double l) {
 
 }  // namespace
 
+void AyuShadow(QPainter& painter, double l) {
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 24, 30, 70));
+  painter.drawPath(Body(l));
+  painter.drawPath(Tail(l));
+  painter.restore();
+}
+
 void AyuFish(QPainter& painter, double l) {
   const double h = l * 0.11;
   painter.save();
-  // Its shadow on the stream bed.
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 30, 30, 60));
-  painter.drawPath(Body(l).translated(l * 0.06, l * 0.2));
   const QColor fin(90, 96, 70, 210);
   painter.setBrush(fin);
   painter.drawPath(Tail(l));
   painter.drawPath(Dorsal(l));
   QLinearGradient flank(0, -h, 0, h);
-  flank.setColorAt(0, QColor(84, 92, 62));
-  flank.setColorAt(0.45, QColor(170, 176, 150));
+  flank.setColorAt(0, QColor(62, 70, 44));
+  flank.setColorAt(0.45, QColor(150, 158, 128));
   flank.setColorAt(1, QColor(236, 238, 228));
   painter.setPen(QPen(QColor(50, 56, 40), 0.8));
   painter.setBrush(flank);

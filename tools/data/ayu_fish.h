@@ -8,5 +8,7 @@ namespace dromly::art {
 
 // Drawn with its nose at (length / 2, 0), pointing along x.
 void AyuFish(QPainter& painter, double length);
+// Its shadow on the stream bed, in the same frame as the fish.
+void AyuShadow(QPainter& painter, double length);
 
 }  // namespace dromly::art

@@ -15,9 +15,8 @@ namespace dromly::art {
 namespace {
 
 void Pebbles(QPainter& painter, const QRect& area, Rng& rng) {
-  const QColor stones[] = {QColor(176, 160, 130), QColor(130, 128, 120), QColor(150, 120, 96),
-                           QColor(190, 184, 170), QColor(104, 106, 100)};
-  painter.setPen(Qt::NoPen);
+  const QColor stones[] = {QColor(186, 164, 126), QColor(140, 132, 118), QColor(164, 124, 92),
+                           QColor(204, 192, 168), QColor(112, 108, 98)};
   for (int i = 0; i < 420; ++i) {
     const QPointF c(rng.Real(area.left() - 10, area.right() + 10), rng.Real(area.top() - 10, area.bottom() + 10));
     const double rx = rng.Real(4, 15), ry = rx * rng.Real(0.6, 0.95);
@@ -25,9 +24,10 @@ void Pebbles(QPainter& painter, const QRect& area, Rng& rng) {
     painter.save();
     painter.translate(c);
     painter.rotate(rng.Real(0, 180));
-    QRadialGradient g(-rx * 0.3, -ry * 0.3, rx * 1.3);
-    g.setColorAt(0, Mix(stone, Qt::white, 0.35));
-    g.setColorAt(1, Shade(stone, 0.6));
+    QRadialGradient g(-rx * 0.3, -ry * 0.3, rx * 1.5);
+    g.setColorAt(0, Mix(stone, Qt::white, 0.15));
+    g.setColorAt(1, Shade(stone, 0.7));
+    painter.setPen(QPen(Shade(stone, 0.5), 0.8));
     painter.setBrush(g);
     painter.drawEllipse(QPointF(0, 0), rx, ry);
     painter.restore();
@@ -36,9 +36,9 @@ void Pebbles(QPainter& painter, const QRect& area, Rng& rng) {
 
 void Water(QPainter& painter, const QRect& area) {
   QLinearGradient depth(area.topLeft(), area.bottomRight());
-  depth.setColorAt(0, QColor(40, 150, 150, 170));
-  depth.setColorAt(0.5, QColor(30, 120, 140, 190));
-  depth.setColorAt(1, QColor(24, 96, 120, 200));
+  depth.setColorAt(0, QColor(40, 160, 150, 110));
+  depth.setColorAt(0.5, QColor(24, 124, 140, 135));
+  depth.setColorAt(1, QColor(16, 90, 120, 160));
   painter.fillRect(area, depth);
 }
 
@@ -64,11 +64,15 @@ void Fish(QPainter& painter, Rng& rng) {
       {110, 400, 210, 80}, {470, 420, 178, 90}, {250, 190, 150, 70},
   };
   for (const auto& f : shoal) {
-    painter.save();
-    painter.translate(f.x, f.y);
-    painter.rotate(f.angle + rng.Real(-4, 4));
-    AyuFish(painter, f.length);
-    painter.restore();
+    const double angle = f.angle + rng.Real(-4, 4);
+    // The sun is high and to the upper left: shadows fall down and right.
+    for (const bool shadow : {true, false}) {
+      painter.save();
+      painter.translate(f.x + (shadow ? 9 : 0), f.y + (shadow ? 15 : 0));
+      painter.rotate(angle);
+      shadow ? AyuShadow(painter, f.length) : AyuFish(painter, f.length);
+      painter.restore();
+    }
   }
 }
 

@@ -61,8 +61,19 @@ void Water(QPainter& painter, const Laid& cell, int fromSide, int toSide) {
       default: return QRect(r.x() + 17, r.y(), 6, 23);
     }
   };
-  if (fromSide >= 0) painter.fillRect(arm(fromSide), QColor(0, 0, 255));
-  painter.fillRect(arm(toSide), QColor(0, 0, 255));
+  const QColor blue(0, 0, 255);
+  if (fromSide < 0) {
+    // The source's own water: the last seven positions before its outlet.
+    const QRect out = arm(toSide);
+    painter.fillRect(toSide == 0 ? QRect(r.x() + 33, out.y(), 7, 6)
+                     : toSide == 1 ? QRect(out.x(), r.y() + 33, 6, 7)
+                     : toSide == 2 ? QRect(r.x(), out.y(), 7, 6)
+                                   : QRect(out.x(), r.y(), 6, 7),
+                     blue);
+    return;
+  }
+  painter.fillRect(arm(fromSide), blue);
+  painter.fillRect(arm(toSide), blue);
 }
 
 int SideBetween(const Laid& a, const Laid& b) {

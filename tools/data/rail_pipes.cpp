@@ -8,6 +8,7 @@
 #include "source_tank.h"
 #include "tile_textures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dromly::art {
@@ -23,11 +24,18 @@ const QColor kSleeper(120, 84, 52);
 constexpr double kRailInner = 3;  // the rails cover positions 14..16 and 23..25
 constexpr double kRailOuter = 6;
 
+// Each rail: dark flanks and a polished running surface along its top.
 void Rails(QPainter& painter, const QPainterPath& centre, const QColor& steel) {
   ProfiledTube(painter, centre, kRailInner, kRailOuter, [&steel](double r) {
-    const double t = 1 - std::abs(r - 4.6) / 1.6;
-    return Mix(Shade(steel, 0.35), Mix(steel, Qt::white, 0.5), t);
+    const double t = std::clamp(1 - std::abs(r - 4.5) / 1.5, 0.0, 1.0);
+    return Mix(Shade(steel, 0.3), Mix(steel, Qt::white, 0.6), t * t * t);
   });
+}
+
+// Tram rails are sunk in a dark groove through the paving.
+void Groove(QPainter& painter, const QPainterPath& centre) {
+  StrokeAlong(painter, centre, 2 * kRailOuter + 6, QColor(70, 70, 78));
+  StrokeAlong(painter, centre, 2 * kRailOuter + 3, QColor(28, 28, 32));
 }
 
 void Sleepers(QPainter& painter, const QPainterPath& centre, double reach, double alpha) {
@@ -72,9 +80,9 @@ class RailLook final : public PipeLook {
       Ballast(painter, centre);
       Sleepers(painter, centre, 11, 1);
     } else {
-      StrokeAlong(painter, centre, 15, QColor(60, 56, 60));
+      Groove(painter, centre);
     }
-    Rails(painter, centre, tram ? QColor(214, 180, 110) : QColor(186, 192, 204));
+    Rails(painter, centre, tram ? QColor(150, 156, 170) : QColor(186, 192, 204));
     Channel(painter, centre, kBallastEdge, kBallast);
     if (!tram) {
       painter.save();
