@@ -28,7 +28,7 @@ constexpr double kRailOuter = 6;
 void Rails(QPainter& painter, const QPainterPath& centre, const QColor& steel) {
   ProfiledTube(painter, centre, kRailInner, kRailOuter, [&steel](double r) {
     const double t = std::clamp(1 - std::abs(r - 4.5) / 1.5, 0.0, 1.0);
-    return Mix(Shade(steel, 0.3), Mix(steel, Qt::white, 0.6), t * t * t);
+    return Mix(Shade(steel, 0.3), Mix(steel, Qt::white, 0.8), t * t);
   });
 }
 
