@@ -3,13 +3,16 @@
 #include "platform/looping_audio_device.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QAudioSink>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 
 namespace dromly {
+namespace {
 
+// The sink format that plays `format` as it stands; the server resamples.
 QAudioFormat ToAudioFormat(const WaveFormat& format) {
     QAudioFormat audio;
     audio.setSampleRate(format.sample_rate);
@@ -18,6 +21,8 @@ QAudioFormat ToAudioFormat(const WaveFormat& format) {
                                                                : QAudioFormat::Int16);
     return audio;
 }
+
+}  // namespace
 
 WaterSound::WaterSound(QString file) : file_(std::move(file)) {}
 

@@ -5,7 +5,6 @@
 
 #include "platform/wave_image.h"
 
-#include <QAudioFormat>
 #include <QString>
 
 #include <array>
@@ -56,8 +55,5 @@ private:
     std::unique_ptr<LoopingAudioDevice> device_;
     std::unique_ptr<QAudioSink> sink_;
 };
-
-// The sink format that plays `format` as it stands.
-QAudioFormat ToAudioFormat(const WaveFormat& format);
 
 }  // namespace dromly

@@ -58,12 +58,15 @@ start_server() {
 
 # The time of an event the probe printed.
 event() { awk -v e="$1" '$1 == e { print $2; exit }' "$work/events"; }
-# sox's measure ($2: "RMS" or "Maximum") of the recording from $3 for $4 seconds.
+# sox's measure ($1: "RMS" or "Maximum") of the recording from $2 for $3 seconds.
 measure() {
-  sox "$rec" -n trim "$3" "$4" stat 2>&1 | awk -v m="$2" '$1 == m && $2 == "amplitude:" { print $3 }'
+  sox "$rec" -n trim "$2" "$3" stat 2>&1 | awk -v m="$1" '$1 == m && $2 == "amplitude:" { print $3 }'
 }
-# Is $1 $2 $3 (e.g. 0.02 "<" 0.001)?
-compare() { awk -v a="$1" -v b="$3" -v op="$2" 'BEGIN { exit !(op == "<" ? a < b : a > b) }'; }
+# Is $1 $2 $3 (e.g. 0.02 "<" 0.001)? Never when $1 is no number (nothing measured).
+compare() {
+  awk -v a="$1" -v b="$3" -v op="$2" \
+    'BEGIN { if (a !~ /^-?[0-9]+(\.[0-9]*)?$/) exit 1; exit !(op == "<" ? a + 0 < b : a + 0 > b) }'
+}
 # The recording's offset of an event (plus $2 seconds). A fresh sink drops
 # some of its first seconds and a busy machine delays parec, so the
 # recording is lined up by the water's onset, the first sound in it.
@@ -105,19 +108,19 @@ awk '$1 == "took-us" && $3 > 300000 { bad = 1 } END { exit bad }' "$work/events"
 check_water() {
   local quietest=1 t=$2 r
   while compare "$t" "<" "$3"; do
-    r=$(measure x RMS "$t" 0.2)
+    r=$(measure RMS "$t" 0.2)
     compare "$r" "<" "$quietest" && quietest=$r
     compare "$r" ">" 0.02 || fail "the $1 water was not heard at $t s (RMS $r)"
     t=$(awk -v t="$t" 'BEGIN { print t + 0.2 }')
   done
-  echo "$1 water, $2 to $3 s: RMS $(measure x RMS "$2" "$(awk -v a="$2" -v b="$3" 'BEGIN { print b - a }')")," \
+  echo "$1 water, $2 to $3 s: RMS $(measure RMS "$2" "$(awk -v a="$2" -v b="$3" 'BEGIN { print b - a }')")," \
     "quietest 0.2 s window $quietest (each above 0.02)"
 }
 # Silent for 0.5 s from 0.4 s after event $2.
 check_silent_after() {
   local from r m
   from=$(offset "$(event "$2")" 0.4)
-  r=$(measure x RMS "$from" 0.5); m=$(measure x Maximum "$from" 0.5)
+  r=$(measure RMS "$from" 0.5); m=$(measure Maximum "$from" 0.5)
   echo "after the $1 stop: RMS $r, maximum $m (both below 0.001)"
   compare "$r" "<" 0.001 && compare "$m" "<" 0.001 || fail "sound after the $1 water's stop"
 }
@@ -131,12 +134,12 @@ check_silent_after second water-stop-2
 # Each beep alone in its window; the three must differ in loudness or length.
 for kind in ok bell warning; do
   from=$(offset "$(event "beep-$kind")" -0.1)
-  r=$(measure x RMS "$from" 1.2); m=$(measure x Maximum "$from" 1.2)
+  r=$(measure RMS "$from" 1.2); m=$(measure Maximum "$from" 1.2)
   len=$(sox "$rec" -n trim "$from" 1.2 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse stat 2>&1 |
         awk '$1 == "Length" { print $3 }')
   echo "beep $kind: RMS $r, maximum $m, sounding for ${len:-0} s (maximum above 0.02)"
   compare "$m" ">" 0.02 || fail "the $kind beep was not heard"
-  compare "$(measure x Maximum "$(offset "$(event "beep-$kind")" 1.1)" 0.3)" "<" 0.001 ||
+  compare "$(measure Maximum "$(offset "$(event "beep-$kind")" 1.1)" 0.3)" "<" 0.001 ||
     fail "the $kind beep went on for more than 1.1 s"
   heard+=("$kind $m ${len:-0}")
 done
