@@ -42,8 +42,8 @@ void Canopy(QPainter& painter) {
 void Bunting(QPainter& painter) {
   const QColor flags[] = {QColor(255, 210, 40), QColor(40, 150, 240), QColor(60, 190, 90),
                           QColor(240, 80, 150)};
-  QPainterPath rope(QPointF(-5, 62));
-  rope.quadTo(190, 110, 385, 62);
+  QPainterPath rope(QPointF(-5, 52));
+  rope.quadTo(190, 88, 385, 52);
   painter.setPen(QPen(QColor(60, 30, 10), 1.2));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(rope);
@@ -127,7 +127,7 @@ void Headline(QPainter& painter) {
   gold.setColorAt(1, QColor(220, 140, 20));
   OutlinedText(painter, QRectF(0, 6, kBackdrop.width(), 48), Lettering("IPAPGothic", 38, QFont::Bold),
                "おめでとう！", gold, QColor(90, 10, 20), 5);
-  OutlinedText(painter, QRectF(0, 82, kBackdrop.width(), 24), Lettering("IPAPGothic", 17, QFont::Bold),
+  OutlinedText(painter, QRectF(0, 88, kBackdrop.width(), 24), Lettering("IPAMincho", 19, QFont::Bold),
                "全ステージ突破", Qt::white, QColor(90, 10, 20), 4);
 }
 

@@ -8,6 +8,7 @@
 #include "icons.h"
 #include "previews.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -24,7 +25,18 @@ int Failed(const QString& what) {
   return 1;
 }
 
+// Without the IPA fonts the Japanese lettering would come out as boxes.
+void WarnOfMissingFonts() {
+  const QStringList installed = QFontDatabase::families();
+  for (const char* family : {"IPAPGothic", "IPAMincho"}) {
+    if (!installed.contains(family)) {
+      std::fprintf(stderr, "dromly-data: font %s is not installed; its lettering will be wrong\n", family);
+    }
+  }
+}
+
 int Run(const QStringList& args) {
+  WarnOfMissingFonts();
   QString error;
   if (args.size() == 2 && !args[1].startsWith("--")) {
     return dromly::art::WriteDataFiles(args[1], error) ? 0 : Failed(error);
