@@ -30,15 +30,21 @@ void GrapeField(QPainter& painter, const QRect& area) {
   QPainterPath stem(QPointF(-20, 60));
   stem.cubicTo(160, 10, 260, 160, 420, 90);
   stem.cubicTo(520, 50, 600, 120, 680, 70);
-  QPainterPath low(QPointF(-20, 380));
-  low.cubicTo(140, 300, 300, 460, 460, 360);
-  low.cubicTo(560, 300, 620, 420, 680, 400);
-  for (const QPainterPath& vine : {stem, low}) {
+  QPainterPath middle(QPointF(-20, 250));
+  middle.cubicTo(180, 200, 330, 300, 500, 220);
+  middle.cubicTo(580, 190, 630, 240, 680, 230);
+  QPainterPath low(QPointF(-20, 410));
+  low.cubicTo(140, 330, 300, 490, 460, 390);
+  low.cubicTo(560, 330, 620, 450, 680, 430);
+  for (const QPainterPath& vine : {stem, middle, low}) {
     Vine(painter, vine);
-    for (double t = 0.06; t < 1; t += 0.13) {
+    bool above = true;
+    for (double t = 0.04 + rng.Real(0, 0.05); t < 1; t += rng.Real(0.12, 0.17)) {
       const QPointF at = vine.pointAtPercent(t);
-      GrapeLeaf(painter, at + QPointF(rng.Real(-10, 10), rng.Real(-36, -16)), rng.Real(30, 42),
-                rng.Real(-30, 30), rng);
+      const double lift = above ? rng.Real(-36, -18) : rng.Real(14, 26);
+      above = !above;
+      GrapeLeaf(painter, at + QPointF(rng.Real(-10, 10), lift), rng.Real(28, 38),
+                rng.Real(-40, 40), rng);
       if (rng.Real() < 0.6) {
         GrapeBunch(painter, at + QPointF(rng.Real(-6, 6), 8), rng.Real(0.85, 1.15), rng);
       } else {
