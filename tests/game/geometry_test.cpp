@@ -27,8 +27,12 @@ TEST(Geometry, EveryPixelOfACellSquareMapsBackToThatCell) {
         for (auto [dx, dy] : {std::pair{0, 0}, {39, 0}, {0, 39}, {39, 39}, {20, 17}})
             ASSERT_EQ(CellAtPoint(x + dx, y + dy), cell) << "corner (" << dx << ", " << dy << ")";
         // One pixel beyond the square is a neighbour or off the board.
-        if (cell % kColumns != 0) EXPECT_EQ(CellAtPoint(x + 40, y), cell + 1);
-        if (cell <= kCells - kColumns) EXPECT_EQ(CellAtPoint(x, y + 40), cell + kColumns);
+        if (cell % kColumns != 0) {
+            EXPECT_EQ(CellAtPoint(x + 40, y), cell + 1);
+        }
+        if (cell <= kCells - kColumns) {
+            EXPECT_EQ(CellAtPoint(x, y + 40), cell + kColumns);
+        }
     }
 }
 

@@ -305,7 +305,9 @@ private:
         ASSERT_EQ(game_.Stage, stageAfter);
         ASSERT_EQ(host_.Shown(WindowId::Form4), cleared && stageBefore == 3);
         ASSERT_EQ(host_.resultShown, cleared && stageBefore < 3 ? "ome.bmp" : "go.bmp");
-        if (stageAfter == 1) ASSERT_EQ(game_.ObstacleCount, 3);
+        if (stageAfter == 1) {
+            ASSERT_EQ(game_.ObstacleCount, 3);
+        }
 
         totals_.fullStrokeTables += game_.StrokeCount == 381 || PathClosedByFullTable();
         totals_.longestPath = std::max(totals_.longestPath, game_.FlowCount - 1);

@@ -148,7 +148,7 @@ void Replay::Perform(int line, std::string_view text, std::ostream& out) {
         WriteDump(out, game_, host_);
     } else if (command == "snapshot") {
         ExpectArguments(line, words, 1, 1);
-        WriteSnapshot(host_.DrawSteps(), std::string(words[1]), line);
+        WriteSnapshot(host_.Files(), host_.DrawSteps(), std::string(words[1]), line);
     } else {
         throw ScriptError(line, "unknown command '" + std::string(command) + "'");
     }

@@ -1,6 +1,5 @@
 #include "replay_host.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace dromly::replay {
@@ -51,21 +50,15 @@ void ReplayHost::SetPenColour(Colour colour) { steps_.push_back(PenStep{colour})
 void ReplayHost::DrawLine(Point from, Point to) { steps_.push_back(LineStep{from, to}); }
 
 bool ReplayHost::LoadPicture(PictureId picture, const std::string& file) {
-    if (picture == PictureId::BackBuffer) {
-        // A fresh background covers all that was drawn on the old one; only
-        // the other pictures and the pen carry over.
-        const PenStep* pen = nullptr;
-        for (const DrawStep& step : steps_) {
-            if (const auto* p = std::get_if<PenStep>(&step)) pen = p;
-        }
-        const std::optional<PenStep> lastPen = pen ? std::optional<PenStep>(*pen) : std::nullopt;
-        std::erase_if(steps_, [](const DrawStep& step) {
-            const auto* load = std::get_if<LoadStep>(&step);
-            return !load || load->picture == PictureId::BackBuffer;
-        });
-        if (lastPen) steps_.push_back(*lastPen);
+    files_[Index(picture)] = file;
+    if (picture != PictureId::BackBuffer) return true;
+    // A fresh background covers all that was drawn on the old one; only the pen carries over.
+    std::optional<PenStep> pen;
+    for (const DrawStep& step : steps_) {
+        if (const auto* p = std::get_if<PenStep>(&step)) pen = *p;
     }
-    steps_.push_back(LoadStep{picture, file});
+    steps_.clear();
+    if (pen) steps_.push_back(*pen);
     return true;
 }
 

@@ -26,11 +26,7 @@ struct ScoreRow {
     std::array<int, 6> digits{};
 };
 
-// One drawing step that a snapshot repeats.
-struct LoadStep {
-    PictureId picture;
-    std::string file;
-};
+// One drawing step on the board that a snapshot repeats.
 struct CopyStep {
     PictureId picture;
     Rect source, dest;
@@ -41,7 +37,8 @@ struct PenStep {
 struct LineStep {
     Point from, to;
 };
-using DrawStep = std::variant<LoadStep, CopyStep, PenStep, LineStep>;
+using DrawStep = std::variant<CopyStep, PenStep, LineStep>;
+using PictureFiles = std::array<std::string, kPictureCount>;
 
 class ReplayHost final : public GameHost {
 public:
@@ -75,8 +72,10 @@ public:
     const ScoreRow& Score() const { return score_; }
     // The sounds since the last call, in order.
     std::vector<std::string> TakeEvents();
-    // Since the latest load of the background: the loads of every other
-    // picture, then that load and everything drawn after it.
+    // The file each picture was last loaded from.
+    const PictureFiles& Files() const { return files_; }
+    // What was drawn on the board since the background was last loaded,
+    // starting with the pen in use then.
     const std::vector<DrawStep>& DrawSteps() const { return steps_; }
 
 private:
@@ -91,6 +90,7 @@ private:
     std::array<TimerState, 4> timers_{};
     ScoreRow score_;
     std::vector<std::string> events_;
+    PictureFiles files_;
     std::vector<DrawStep> steps_;
 };
 

@@ -21,11 +21,18 @@ bool SnapshotsAvailable() { return true; }
 
 namespace {
 
-// Draws the steps, loading each picture when the log says it was loaded.
 // Pictures that nothing is drawn from may be missing.
 class SnapshotPainter {
 public:
-    explicit SnapshotPainter(int line) : line_(line) {}
+    SnapshotPainter(const PictureFiles& files, int line) : line_(line) {
+        for (int i = 0; i < kPictureCount; ++i) {
+            const auto id = static_cast<PictureId>(i);
+            const std::string& file = files[static_cast<std::size_t>(i)];
+            QString problem;
+            if (!pictures_.Load(id, file, &problem)) missing_[id] = file + ": " + problem.toStdString();
+        }
+        if (missing_.contains(PictureId::BackBuffer)) Fail(PictureId::BackBuffer);
+    }
 
     void Paint(const std::vector<DrawStep>& steps) {
         for (const DrawStep& step : steps) std::visit([this](const auto& s) { Do(s); }, step);
@@ -33,15 +40,6 @@ public:
     const Picture& BackBuffer() const { return canvas_.BackBuffer(); }
 
 private:
-    void Do(const LoadStep& s) {
-        QString problem;
-        if (pictures_.Load(s.picture, s.file, &problem)) {
-            missing_.erase(s.picture);
-            return;
-        }
-        missing_[s.picture] = s.file + ": " + problem.toStdString();
-        if (s.picture == PictureId::BackBuffer) Fail(s.picture);
-    }
     void Do(const CopyStep& s) {
         if (missing_.contains(s.picture)) Fail(s.picture);
         canvas_.DrawOnBoard(s.picture, s.source, s.dest);
@@ -61,8 +59,8 @@ private:
 
 }  // namespace
 
-void WriteSnapshot(const std::vector<DrawStep>& steps, const std::string& file, int line) {
-    SnapshotPainter painter(line);
+void WriteSnapshot(const PictureFiles& files, const std::vector<DrawStep>& steps, const std::string& file, int line) {
+    SnapshotPainter painter(files, line);
     painter.Paint(steps);
     QImageWriter writer(QString::fromStdString(file), "png");
     if (!writer.write(painter.BackBuffer().image()))
@@ -73,7 +71,7 @@ void WriteSnapshot(const std::vector<DrawStep>& steps, const std::string& file, 
 
 bool SnapshotsAvailable() { return false; }
 
-void WriteSnapshot(const std::vector<DrawStep>&, const std::string&, int line) {
+void WriteSnapshot(const PictureFiles&, const std::vector<DrawStep>&, const std::string&, int line) {
     throw ScriptError(line, "snapshot: snapshots are not available in this build (it has no picture support)");
 }
 

@@ -12,9 +12,10 @@ namespace dromly::replay {
 // Whether this build can draw snapshots (it needs the toolkit).
 bool SnapshotsAvailable();
 
-// Writes the board surface as a PNG file; throws ScriptError naming `line`
-// when a picture cannot be read, the file cannot be written, or snapshots are
-// not available.
-void WriteSnapshot(const std::vector<DrawStep>& steps, const std::string& file, int line);
+// Loads the pictures from `files`, draws `steps` on the background and writes
+// it as a PNG file; throws ScriptError naming `line` when a picture that is
+// drawn cannot be read, the file cannot be written, or snapshots are not
+// available.
+void WriteSnapshot(const PictureFiles& files, const std::vector<DrawStep>& steps, const std::string& file, int line);
 
 }  // namespace dromly::replay
