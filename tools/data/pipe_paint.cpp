@@ -3,11 +3,10 @@
 #include "art_kit.h"
 #include "board_layout.h"
 
-#include <QLinearGradient>
-#include <QRadialGradient>
-
 #include <QLineF>
+#include <QLinearGradient>
 #include <QPainterPathStroker>
+#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +16,6 @@ namespace dromly::art {
 namespace {
 
 constexpr double kChannelHalf = (kChannelLast - kChannelFirst + 1) / 2.0;  // 3
-constexpr double kCentre = kChannelFirst + kChannelHalf;                    // 20
 
 }  // namespace
 
