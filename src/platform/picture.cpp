@@ -25,11 +25,13 @@ void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
     height = std::min({height, from.height() - sy, this->height() - dy});
     if (width <= 0 || height <= 0) return;
     const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    for (int row = 0; row < height; ++row) {
-        const auto* in = reinterpret_cast<const QRgb*>(from.image_.constScanLine(sy + row)) + sx;
-        auto* out = reinterpret_cast<QRgb*>(image_.scanLine(dy + row)) + dx;
-        std::memmove(out, in, rowBytes);
-    }
+    // One detach check for the whole copy, not one per row: a water tick
+    // copies six digits of twenty rows each.
+    const qsizetype inStride = from.image_.bytesPerLine(), outStride = image_.bytesPerLine();
+    // Destination first: should it detach, a copy within one picture then reads the detached pixels.
+    uchar* out = image_.bits() + dy * outStride + dx * qsizetype(sizeof(QRgb));
+    const uchar* in = from.image_.constBits() + sy * inStride + sx * qsizetype(sizeof(QRgb));
+    for (int row = 0; row < height; ++row, in += inStride, out += outStride) std::memmove(out, in, rowBytes);
 }
 
 void Picture::DrawLine(Point from, Point to, Colour colour) {
