@@ -152,7 +152,18 @@ bool TForm1::LoadPicture(PictureId id, const std::string& file) {
     return false;
 }
 
-void TForm1::BoardChanged(Rect area) { PaintBox1->update(area.left, area.top, area.width(), area.height()); }
+// Rectangles drawn one after another along one band, as the score row's six
+// digits are, are shown as one: a water tick then repaints two rectangles,
+// not seven. The gaps between them show BackBuffer too, so nothing changes.
+void TForm1::BoardChanged(Rect area) {
+    constexpr int kLargestGap = 2;
+    const Rect& last = lastChanged_;
+    if (area.top == last.top && area.bottom == last.bottom && area.left >= last.right &&
+        area.left - last.right <= kLargestGap)
+        area.left = last.left;
+    lastChanged_ = area;
+    PaintBox1->update(area.left, area.top, area.width(), area.height());
+}
 
 QTimer& TForm1::timer(TimerId id) {
     switch (id) {
