@@ -7,7 +7,7 @@
 #include "bar_shape.h"
 #include "difficulty_picture.h"
 #include "pixel_font.h"
-#include "screen_centre.h"
+#include "ui/main/window_placement.h"
 #include "setting_steps.h"
 #include "tform3.h"
 #include "ui/main/tform1.h"

@@ -9,7 +9,7 @@
 #include "appearance_picture.h"
 #include "pixel_font.h"
 #include "radio_group.h"
-#include "screen_centre.h"
+#include "ui/main/window_placement.h"
 #include "ui/main/tform1.h"
 
 namespace dromly {

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "screen_centre.h"
+#include "ui/main/window_placement.h"
 #include "ui/main/tform1.h"
 
 namespace dromly {
