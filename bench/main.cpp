@@ -1,0 +1,26 @@
+// The speed measurements: the real windows offscreen, reading the game's
+// pictures from the data folder made by the build.
+#include <QApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/japanese_fonts.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    dromly::InstallJapaneseFontSubstitutes();
+    // The game reads its files by name from the working directory.
+    const QString data = qEnvironmentVariableIsEmpty("DROMLY_DATA") ? QStringLiteral(DROMLY_BENCH_DATA_DIR)
+                                                                      : qEnvironmentVariable("DROMLY_DATA");
+    if (!QDir::setCurrent(data)) {
+        qCritical("no data folder %s", qPrintable(data));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
