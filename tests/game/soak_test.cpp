@@ -111,7 +111,8 @@ private:
     void Act() {
         const int what = Uniform(0, 99);
         if (what < 30) {
-            Press(Uniform(-20, 780), Uniform(-20, 510));
+            const std::int32_t x = Uniform(-20, 780);  // apart, so every compiler draws x first
+            Press(x, Uniform(-20, 510));
         } else if (what < 45) {
             PressAhead();
         } else if (what < 50) {
@@ -208,7 +209,10 @@ private:
         if (ahead >= 1 && ahead <= kCells) PressCell(ahead);
     }
 
-    void PressCell(std::int32_t cell) { Press(CellX(cell) + Uniform(0, 39), CellY(cell) + Uniform(0, 39)); }
+    void PressCell(std::int32_t cell) {
+        const std::int32_t x = CellX(cell) + Uniform(0, 39);
+        Press(x, CellY(cell) + Uniform(0, 39));
+    }
 
     // As the window does: a disabled control takes nothing.
     void Press(std::int32_t x, std::int32_t y) {
