@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Whole-program figures for the real game on a virtual X display:
+#   - time from exec to the first painted main window (median of 5 starts);
+#   - peak resident memory;
+#   - CPU used over 10 s idle after the start-up pass, with the wake-ups;
+#   - CPU used over 10 s of running water at WaterInterval 50, set through
+#     the difficulty window and with a path laid by a scripted player.
+# usage: scripts/measure-desktop.sh [build-dir]   (default build-bench)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+here=$PWD
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDROMLY_BUILD_BENCH=ON -DDROMLY_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target dromly dromly_data_files dromly-first-paint dromly-next-move >/dev/null
+
+game=$here/$build/src/ui/dromly
+probe=$here/$build/bench/desktop/dromly-first-paint
+next_move=$here/$build/bench/desktop/dromly-next-move
+data=$here/$build/data
+work=$(mktemp -d)
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody uses.
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+unset QT_QPA_PLATFORM
+
+# Starts the game through the probe; sets game_pid, window and paint_ms.
+launch() {
+  (cd "$data" && "$probe" "Dromly" bord-5.bmp "$game" >"$work/probe.out" 2>>"$work/game.log")
+  game_pid=$(sed -n 's/^pid=//p' "$work/probe.out")
+  window=$(sed -n 's/^window=//p' "$work/probe.out")
+  paint_ms=$(sed -n 's/^paint_ms=//p' "$work/probe.out")
+  map_ms=$(sed -n 's/^map_ms=//p' "$work/probe.out")
+}
+
+stop_game() {
+  kill "$game_pid" 2>/dev/null || true
+  while kill -0 "$game_pid" 2>/dev/null; do sleep 0.05; done
+  game_pid=""
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# CPU nanoseconds and voluntary context switches (one per wake-up from a
+# sleep) of every thread of a process, summed.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'; }
+# Per thread: name, wake-ups; for telling whose wake-ups they are.
+thread_wakeups() {
+  for t in /proc/"$1"/task/*; do
+    printf '%s=%s ' "$(tr ' ' _ <"$t/comm")" "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status")"
+  done
+}
+
+# Measures a process over `seconds`; prints "cpu_percent wakeups".
+measure() {
+  local pid=$1 seconds=$2 c0 w0 c1 w1
+  c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid")
+  sleep "$seconds"
+  c1=$(cpu_ns "$pid"); w1=$(wakeups "$pid")
+  awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v s="$seconds" 'BEGIN { printf "%.3f %d\n", 100 * c / (s * 1e9), w }'
+}
+
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.05; }
+# Sleeps until `offset` seconds after the time stamp `since`.
+sleep_until() { sleep "$(awk -v s="$1" -v o="$2" -v now="$(date +%s.%N)" 'BEGIN { d = s + o - now; print (d > 0 ? d : 0) }')"; }
+
+echo "== exec to first painted main window (5 starts)"
+: >"$work/paints"
+for run in 1 2 3 4 5; do
+  launch
+  echo "start $run: mapped ${map_ms} ms, painted ${paint_ms} ms"
+  echo "$paint_ms" >>"$work/paints"
+  stop_game
+done
+first_paint=$(median <"$work/paints")
+
+echo "== idle after the start-up pass"
+launch
+sleep 2  # the start-up pass comes 130 ms after creation
+before_idle=$(thread_wakeups "$game_pid")
+read -r idle_cpu idle_wakeups < <(measure "$game_pid" 10)
+echo "threads' wake-ups before: $before_idle"
+echo "threads' wake-ups after:  $(thread_wakeups "$game_pid")"
+
+echo "== running water at WaterInterval 50"
+click "$window" 738 478                      # 設定
+settings=""
+for _ in $(seq 50); do
+  settings=$(xdotool search --name "難易度設定" 2>/dev/null | head -1) && [ -n "$settings" ] && break
+  sleep 0.1
+done
+water_cpu="" water_wakeups="" xvfb_cpu="" laid_ticks=""
+if [ -z "$settings" ]; then
+  echo "the difficulty window did not open: no running-water figure"
+else
+  for _ in 1 2 3 4 5 6; do click "$settings" 271 61; done   # water faster, down to 50 ms
+  for _ in 1 2 3 4 5; do click "$settings" 271 26; done     # start delay up to 15 s
+  click "$settings" 214 140                                 # OK
+  start_delay=15
+  for game_number in 1 2 3; do
+    click "$window" 704 164                                 # 開始
+    started=$(date +%s.%N)
+    sleep 0.3
+    outcome=""
+    for _ in $(seq 80); do
+      read -r kind x y < <("$next_move" "$window" "$data" 320)
+      case $kind in
+        press | skip) click "$window" "$x" "$y" ;;
+        *) outcome=$kind; laid_ticks=$x; break ;;
+      esac
+    done
+    echo "game $game_number: path $outcome with $laid_ticks ticks of water"
+    [ "$outcome" = done ] && break
+    # A closed path: wait for that game's end (20 ticks a second), then try another.
+    sleep_until "$started" $((start_delay + 2 + ${laid_ticks:-0} / 20))
+  done
+  if [ "$outcome" = done ]; then
+    # Into the water's second second, well before its end.
+    sleep_until "$started" $((start_delay + 1))
+    x0=$(cpu_ns "$xvfb_pid")
+    echo "threads' wake-ups before: $(thread_wakeups "$game_pid")"
+    read -r water_cpu water_wakeups < <(measure "$game_pid" 10)
+    echo "threads' wake-ups after:  $(thread_wakeups "$game_pid")"
+    xvfb_cpu=$(awk -v c="$(($(cpu_ns "$xvfb_pid") - x0))" 'BEGIN { printf "%.3f", 100 * c / 10e9 }')
+  fi
+fi
+peak_rss=$(awk '/^VmHWM/ { print $2 }' /proc/"$game_pid"/status)
+stop_game
+
+echo
+echo "== figures"
+printf '%-44s %s\n' "exec to first painted window (median of 5)" "$first_paint ms"
+printf '%-44s %s\n' "peak resident memory" "$((peak_rss / 1024)) MiB ($peak_rss kB)"
+printf '%-44s %s\n' "idle 10 s: CPU of one core" "$idle_cpu % ($idle_wakeups wake-ups)"
+if [ -n "$water_cpu" ]; then
+  printf '%-44s %s\n' "water at 50 ms, 10 s: CPU of one core" "$water_cpu % ($water_wakeups wake-ups)"
+  printf '%-44s %s\n' "  the X server meanwhile" "$xvfb_cpu %"
+else
+  printf '%-44s %s\n' "water at 50 ms, 10 s" "not measured (see above)"
+fi
