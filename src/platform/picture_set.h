@@ -7,16 +7,10 @@
 #include <QString>
 
 #include "game/host.h"
+#include "game/picture_sizes.h"
 #include "picture.h"
 
 namespace dromly {
-
-struct PictureSize {
-    int width, height;
-};
-
-// The size each picture is made with and expected to have.
-PictureSize ListedSize(PictureId id);
 
 class PictureSet {
 public:

@@ -1,31 +1,10 @@
 #include "fake_host.h"
 
+#include "game/picture_sizes.h"
+
 namespace dromly::testing {
 
 namespace {
-
-struct Size {
-    int width, height;
-};
-
-// The sizes the window makes its pictures with.
-Size PictureSize(PictureId id) {
-    switch (id) {
-        case PictureId::BackBuffer: return {759, 494};
-        case PictureId::StageBadge2:
-        case PictureId::StageBadge3: return {25, 25};
-        case PictureId::PipeSheet: return {280, 40};
-        case PictureId::FixedPipeSheet: return {240, 40};
-        case PictureId::SourceSheet: return {160, 40};
-        case PictureId::ScoreDigits:
-        case PictureId::NegativeScoreDigits: return {132, 20};
-        case PictureId::ObstacleImage: return {40, 40};
-        case PictureId::ClownStrip: return {315, 87};
-        case PictureId::DogStrip: return {192, 70};
-        case PictureId::CelebrationBackdrop: return {380, 310};
-    }
-    return {0, 0};
-}
 
 std::string Describe(Rect r) {
     return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
@@ -37,7 +16,7 @@ std::string Describe(Rect r) {
 FakeHost::FakeHost() { visibleControl[Index(ControlId::Image1)] = true; }
 
 void FakeHost::Check(PictureId picture, Rect rect, const char* what) {
-    const Size size = PictureSize(picture);
+    const PictureSize size = ListedSize(picture);
     if (rect.left < 0 || rect.top < 0 || rect.right > size.width || rect.bottom > size.height || rect.width() <= 0 ||
         rect.height() <= 0)
         faults.push_back(std::string(what) + " " + Describe(rect) + " of picture " +
