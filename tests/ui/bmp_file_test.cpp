@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "picture_files.h"
+#include "picture_folder.h"
 #include "platform/bmp_file.h"
 
 namespace dromly::test {
@@ -19,7 +19,7 @@ TEST(BmpFile, ReadsAWholeFileAtItsOwnSize) {
     const BmpResult result = ReadBmpFile(QStringLiteral("kozi1.bmp"));
     ASSERT_FALSE(result.image.isNull()) << result.problem.toStdString();
     EXPECT_EQ(result.image.size(), QSize(40, 40));
-    EXPECT_EQ(result.image.pixel(39, 39), ColourOf(PictureId::ObstacleImage));
+    EXPECT_EQ(result.image.pixel(39, 39), ColourOfFile(DefaultFileOf(PictureId::ObstacleImage)));
 }
 
 TEST(BmpFile, RejectsWhatIsNoWholePicture) {

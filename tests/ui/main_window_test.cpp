@@ -7,18 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "game/geometry.h"
-#include "picture_files.h"
+#include "picture_folder.h"
 #include "ui/main/board_surface.h"
 #include "ui/main/tform1.h"
 
 namespace dromly::test {
 namespace {
-
-QWidget* NextTabStop(QWidget* from) {
-    QWidget* next = from->nextInFocusChain();
-    while (next != from && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-    return next;
-}
 
 class MainWindow : public testing::Test {
 protected:
@@ -115,7 +109,7 @@ TEST_F(MainWindow, ARepaintShowsWhatBackBufferHolds) {
     const QImage& kept = form.pictures()[PictureId::BackBuffer].image();
     ASSERT_EQ(shown.size(), kept.size());
     EXPECT_EQ(shown, kept);
-    EXPECT_EQ(kept.pixel(CellX(cell), CellY(cell)), ColourOf(PictureId::PipeSheet));
+    EXPECT_EQ(kept.pixel(CellX(cell), CellY(cell)), ColourOfFile(DefaultFileOf(PictureId::PipeSheet)));
 }
 
 }  // namespace

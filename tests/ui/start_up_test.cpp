@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include "picture_files.h"
+#include "picture_folder.h"
 #include "platform/picture_set.h"
 #include "ui/main/tform1.h"
 
 namespace dromly::test {
 namespace {
+
+// The strips' last frames have colours of their own.
+QRgb BottomRightColour(PictureId id) {
+    if (id == PictureId::ClownStrip) return ClownFrameColour(6);
+    if (id == PictureId::DogStrip) return DogFrameColour(2);
+    return ColourOfFile(DefaultFileOf(id));
+}
 
 QRgb ShownPixel(const QLabel* label, int x, int y) { return label->pixmap().toImage().pixel(x, y); }
 
@@ -25,7 +32,7 @@ TEST(StartUp, LoadsEveryPictureAtItsSize) {
         const Picture& picture = form.pictures()[id];
         EXPECT_EQ(picture.width(), ListedSize(id).width) << DefaultFileOf(id);
         EXPECT_EQ(picture.height(), ListedSize(id).height) << DefaultFileOf(id);
-        EXPECT_EQ(picture.image().pixel(picture.width() - 1, picture.height() - 1), ColourOf(id))
+        EXPECT_EQ(picture.image().pixel(picture.width() - 1, picture.height() - 1), BottomRightColour(id))
             << DefaultFileOf(id);
     }
 }
@@ -45,7 +52,7 @@ TEST(StartUp, ReportsEveryUnreadablePictureOnceAndStillSetsTheDefaults) {
 
     // The pictures after the failures loaded, and the failed ones are blank at their size.
     EXPECT_EQ(form.pictures()[PictureId::CelebrationBackdrop].image().pixel(0, 0),
-              ColourOf(PictureId::CelebrationBackdrop));
+              ColourOfFile(DefaultFileOf(PictureId::CelebrationBackdrop)));
     EXPECT_EQ(form.pictures()[PictureId::FixedPipeSheet].width(), 240);
     EXPECT_EQ(form.pictures()[PictureId::DogStrip].width(), 192);
 
@@ -68,15 +75,15 @@ TEST(StartUp, TheFirstWaterTickEndsTheGameThatNeverBegan) {
     EXPECT_EQ(ShownPixel(form.Image1, 45, 2), qRgb(255, 255, 0));  // the built-in "終わり"
 
     QTRY_VERIFY_WITH_TIMEOUT(!form.Timer2.isActive(), 2000);
-    EXPECT_EQ(ShownPixel(form.Image1, 45, 2), qRgb(0, 0, 200));  // go.bmp
+    EXPECT_EQ(ShownPixel(form.Image1, 45, 2), ColourOfFile("go.bmp"));
     EXPECT_TRUE(form.Image1->isVisible() || !form.isVisible());
     EXPECT_TRUE(form.Button1->isEnabled());
     EXPECT_TRUE(form.Button2->isEnabled());
     // The score row now shows 000000 in the non-negative strip.
     const QImage& board = form.pictures()[PictureId::BackBuffer].image();
-    EXPECT_EQ(board.pixel(663, 113), ColourOf(PictureId::ScoreDigits));
-    EXPECT_EQ(board.pixel(744, 132), ColourOf(PictureId::ScoreDigits));
-    EXPECT_EQ(board.pixel(675, 113), ColourOf(PictureId::BackBuffer));  // the gap between digits
+    EXPECT_EQ(board.pixel(663, 113), ColourOfFile(DefaultFileOf(PictureId::ScoreDigits)));
+    EXPECT_EQ(board.pixel(744, 132), ColourOfFile(DefaultFileOf(PictureId::ScoreDigits)));
+    EXPECT_EQ(board.pixel(675, 113), ColourOfFile(DefaultFileOf(PictureId::BackBuffer)));  // the gap between digits
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
-// A working directory holding every picture the main window loads, each a
-// plain colour of its own at its listed size, so tests can tell them apart.
+// A working folder that holds every picture the game can load, each file a
+// plain colour of its own (the clown's and the dog's strips a colour per
+// frame), so a test can tell which file was loaded and which frame is shown.
 
-#include <QDir>
+#include <QByteArray>
+#include <QList>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <string>
@@ -12,10 +15,14 @@
 #include "game/host.h"
 #include "platform/problem_report.h"
 
+class QWidget;
+
 namespace dromly::test {
 
-QRgb ColourOf(PictureId id);
-// The file each picture is loaded from at start-up.
+QRgb ColourOfFile(const std::string& file);
+QRgb ClownFrameColour(int frame);
+QRgb DogFrameColour(int frame);
+// The file each of the main window's pictures is loaded from at start-up.
 std::string DefaultFileOf(PictureId id);
 
 class PictureFolder {
@@ -36,5 +43,8 @@ public:
     void ReportUnreadableFiles(const QStringList& filesAndReasons) override { reports << filesAndReasons; }
     QList<QStringList> reports;
 };
+
+// The widget that Tab moves to from `from`.
+QWidget* NextTabStop(QWidget* from);
 
 }  // namespace dromly::test
