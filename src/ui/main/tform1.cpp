@@ -153,15 +153,20 @@ bool TForm1::LoadPicture(PictureId id, const std::string& file) {
 }
 
 // Rectangles drawn one after another along one band, as the score row's six
-// digits are, are shown as one: a water tick then repaints two rectangles,
-// not seven. The gaps between them show BackBuffer too, so nothing changes.
+// digits are, are shown as one: each is widened leftwards to meet the one
+// before, which the toolkit then merges cheaply, so a water tick repaints two
+// rectangles, not seven. The 2-pixel gaps show BackBuffer like the rest.
 void TForm1::BoardChanged(Rect area) {
     constexpr int kLargestGap = 2;
-    const Rect& last = lastChanged_;
-    if (area.top == last.top && area.bottom == last.bottom && area.left >= last.right &&
-        area.left - last.right <= kLargestGap)
-        area.left = last.left;
-    lastChanged_ = area;
+    Rect& band = lastChanged_;
+    const bool continuesBand = area.top == band.top && area.bottom == band.bottom && area.left >= band.right &&
+                               area.left - band.right <= kLargestGap;
+    if (continuesBand) {
+        area.left = band.right;
+        band.right = area.right;
+    } else {
+        band = area;
+    }
     PaintBox1->update(area.left, area.top, area.width(), area.height());
 }
 

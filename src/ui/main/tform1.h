@@ -72,7 +72,7 @@ private:
     QTimer& timer(TimerId id);
     ProblemReporter& reporter() { return *reporter_; }
 
-    Rect lastChanged_;  // the last rectangle handed to the board surface's update
+    Rect lastChanged_;  // the band of rectangles last handed to the board surface's update
     PictureSet pictures_;
     BoardCanvas canvas_{pictures_, this};
     SeededRandom random_;
