@@ -53,11 +53,16 @@ void LaySnake(Game& game, std::int32_t cell, std::int32_t count) {
 }  // namespace
 
 Course LayCourse(Game& game) {
+    // One Start in five or so suits; a Start that lays no source has failed.
+    constexpr int kAttempts = 1000;
     std::int32_t source = 0;
-    do {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         game.Button1Click();
         source = FindSource(game);
-    } while (game.Board[source] != kSourceFacingRight || !RoomForCourse(source));
+        if (!source) return {};
+        if (game.Board[source] == kSourceFacingRight && RoomForCourse(source)) break;
+    }
+    if (game.Board[source] != kSourceFacingRight || !RoomForCourse(source)) return {};
 
     game.Board.clear();
     game.Board[source] = kSourceFacingRight;
@@ -70,6 +75,7 @@ Point GapPoint(const Course& course) {
 }
 
 bool JoinCourse(Game& game, const Course& course) {
+    if (!course.gapCell) return false;
     const std::int32_t before = game.FlowCount;
     game.NextPieces[1] = course.gapPiece;
     const Point gap = GapPoint(course);

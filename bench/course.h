@@ -18,7 +18,8 @@ struct Course {
 
 // Runs Start until its source faces right with room for the course, then
 // clears every other cell's code and lays the waiting pieces in a snake
-// along the rows below. The pictures are left as Start drew them.
+// along the rows below. The pictures are left as Start drew them. A
+// gapCell of 0 says that Start failed.
 Course LayCourse(Game& game);
 
 // The point of the gap on the board surface.

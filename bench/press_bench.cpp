@@ -22,6 +22,10 @@ void BM_PressJoiningWaitingPieces(benchmark::State& state) {
     Game& game = window.game();
     const Course course = LayCourse(game);
     window.StopAllTimers();
+    if (!course.gapCell) {
+        state.SkipWithError("Start failed");
+        return;
+    }
     window.Flush();
     window.TakePaintedPixels();
     game.NextPieces[1] = course.gapPiece;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "course.h"
 #include "game/game.h"
 
 namespace dromly::bench {
@@ -26,6 +27,17 @@ inline void RestoreWater(Game& game, const WaterState& state) {
 inline void StartWater(Game& game) {
     game.CurrentStroke = 1;
     game.StartNextStroke();
+}
+
+// Lays and joins the course, starts the water and ticks until it has drawn
+// the first of the forty lines of the gap's straight piece, stroke 2.
+inline bool RunIntoGap(Game& game) {
+    constexpr std::int32_t kGapStroke = 2;
+    const Course course = LayCourse(game);
+    if (!JoinCourse(game, course)) return false;
+    StartWater(game);
+    while (game.CurrentStroke <= kGapStroke) game.Timer2Timer();
+    return true;
 }
 
 }  // namespace dromly::bench

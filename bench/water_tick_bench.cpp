@@ -1,7 +1,10 @@
-// One water tick, and one at a stroke's end, through the real window.
+// One water tick, and one at a stroke's end, through the real window; and
+// the tick with the drawing code alone, to tell the game's share.
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "bench_window.h"
+#include "canvas_host.h"
 #include "course.h"
 #include "tally.h"
 #include "water_state.h"
@@ -9,35 +12,24 @@
 namespace dromly::bench {
 namespace {
 
-// The gap's straight piece is stroke 2: forty lines, the first one drawn
-// by the tick that ends the source's stroke.
-constexpr std::int32_t kGapStroke = 2;
-
-// Lays and joins the course, starts the water and ticks until it has drawn
-// the first line of the gap's piece.
-bool RunIntoGap(BenchWindow& window, benchmark::State& state) {
+// The course laid and the water into the gap's piece, the repaints done.
+bool PrepareWindow(BenchWindow& window, benchmark::State& state) {
     if (!window.Problems().isEmpty()) {
         state.SkipWithError("some pictures could not be read");
         return false;
     }
-    Game& game = window.game();
-    const Course course = LayCourse(game);
+    const bool ready = RunIntoGap(window.game());
     window.StopAllTimers();
-    if (!JoinCourse(game, course)) {
-        state.SkipWithError("the press did not carry the path through the course");
-        return false;
-    }
-    StartWater(game);
-    while (game.CurrentStroke <= kGapStroke) game.Timer2Timer();
     window.Flush();
     window.TakePaintedPixels();
-    return true;
+    if (!ready) state.SkipWithError("the press did not carry the path through the course");
+    return ready;
 }
 
 // Within one stroke: a line and the score row.
 void BM_WaterTick(benchmark::State& state) {
     BenchWindow& window = BenchWindow::Get();
-    if (!RunIntoGap(window, state)) return;
+    if (!PrepareWindow(window, state)) return;
     Game& game = window.game();
     const WaterState inStroke = SaveWater(game);
     Tally tally;
@@ -52,7 +44,7 @@ BENCHMARK(BM_WaterTick);
 // The last line of one stroke and the first of the next, each with the score row.
 void BM_WaterTickAtStrokeEnd(benchmark::State& state) {
     BenchWindow& window = BenchWindow::Get();
-    if (!RunIntoGap(window, state)) return;
+    if (!PrepareWindow(window, state)) return;
     Game& game = window.game();
     while (game.WaterBrush.TicksLeft > 1) game.Timer2Timer();
     window.Flush();
@@ -67,6 +59,31 @@ void BM_WaterTickAtStrokeEnd(benchmark::State& state) {
     Report(state, tally, window);
 }
 BENCHMARK(BM_WaterTickAtStrokeEnd);
+
+// The same tick with the window's drawing code alone: the rules, BackBuffer
+// and the canvas, with no widget told of the change. Its allocations are
+// the game's own.
+void BM_WaterTickOnBackBuffer(benchmark::State& state) {
+    CanvasHost host;
+    SeededRandom random;
+    Game game(host, random);
+    game.SetDefaultAppearance();
+    game.SetDefaults();
+    if (!RunIntoGap(game)) {
+        state.SkipWithError("the press did not carry the path through the course");
+        return;
+    }
+    const WaterState inStroke = SaveWater(game);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        if (game.WaterBrush.TicksLeft <= 1) RestoreWater(game, inStroke);
+        const std::uint64_t before = AllocationsOnThisThread();
+        game.Timer2Timer();
+        allocations += AllocationsOnThisThread() - before;
+    }
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WaterTickOnBackBuffer);
 
 }  // namespace
 }  // namespace dromly::bench

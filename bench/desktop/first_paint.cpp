@@ -5,7 +5,7 @@
 // The row is read every millisecond. The program is left running.
 //
 // usage: dromly-first-paint TITLE REFERENCE.bmp PROGRAM [ARGS...]
-// prints: pid=N, map_ms=T, paint_ms=T
+// prints: pid=N, window=ID, map_ms=T, paint_ms=T
 #include <QImage>
 
 #include <poll.h>
@@ -119,6 +119,6 @@ int main(int argc, char** argv) {
         }
         usleep(1000);
     }
-    std::printf("map_ms=%.1f\npaint_ms=%.1f\n", mapped, MsSince(start));
+    std::printf("window=%lu\nmap_ms=%.1f\npaint_ms=%.1f\n", window, mapped, MsSince(start));
     return 0;
 }
