@@ -53,6 +53,32 @@ qint64 BytesNeeded(const QByteArray& bytes) {
     return pixelsAt + rowBytes * height;
 }
 
+// The layout every picture of the game comes in: the 40-byte header, 24 bits
+// a pixel, no compression. Read here directly, many times faster than the
+// toolkit's general reader; Start reads the 759 x 494 background each time.
+// Null for any other layout, which the toolkit reads. The sizes have been
+// checked by BytesNeeded.
+QImage ReadUncompressed24(const QByteArray& bytes) {
+    constexpr qint64 kInfoSize = 40;
+    if (Le32(bytes, 14) != kInfoSize || Le16(bytes, 28) != 24 || Le32(bytes, 30) != 0) return {};
+    const qint64 width = static_cast<std::int32_t>(Le32(bytes, 18));
+    const qint64 storedHeight = static_cast<std::int32_t>(Le32(bytes, 22));
+    const bool topDown = storedHeight < 0;
+    const qint64 height = topDown ? -storedHeight : storedHeight;
+    const qint64 pixelsAt = Le32(bytes, 10);
+    const qint64 rowBytes = (width * 24 + 31) / 32 * 4;
+    if (pixelsAt < kFileHeaderSize + kInfoSize || pixelsAt + rowBytes * height > bytes.size()) return {};
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.constData()) + pixelsAt;
+    for (qint64 y = 0; y < height; ++y) {
+        const unsigned char* in = pixels + (topDown ? y : height - 1 - y) * rowBytes;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+        for (qint64 x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 }  // namespace
 
 BmpResult ReadBmpFile(const QString& path) {
@@ -65,6 +91,7 @@ BmpResult ReadBmpFile(const QString& path) {
     const qint64 needed = BytesNeeded(bytes);
     if (needed == 0) return {{}, QStringLiteral("BMP 画像ではありません")};
     if (bytes.size() < needed) return {{}, QStringLiteral("ファイルが途中で切れています")};
+    if (QImage direct = ReadUncompressed24(bytes); !direct.isNull()) return {direct, {}};
     QImage image;
     if (!image.loadFromData(bytes, "BMP")) return {{}, QStringLiteral("BMP 画像として読めません")};
     return {image.convertToFormat(QImage::Format_RGB32), {}};
