@@ -33,7 +33,8 @@ QFont WindowFont(const QString& family, int pixels, bool bold = false) {
 
 }  // namespace
 
-TForm1::TForm1(ProblemReporter* reporter) {
+TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
+    : random_(random ? random : &clockRandom_) {
     if (!reporter) {
         ownReporter_ = std::make_unique<MessageBoxReporter>(this);
         reporter = ownReporter_.get();
@@ -111,7 +112,8 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
-    random_.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    if (random_ == &clockRandom_)
+        clockRandom_.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     game_.SetDefaultAppearance();
     LoadAllPictures();
     game_.SetDefaults();

@@ -30,8 +30,10 @@ class TForm4;
 class TForm1 final : public QWidget, private BoardDamageListener {
     Q_OBJECT
 public:
-    // Reports go to `reporter` when given, to a message box otherwise.
-    explicit TForm1(ProblemReporter* reporter = nullptr);
+    // Reports go to `reporter` when given, to a message box otherwise. The
+    // game's chance comes from `random` when given (tests replay a game that
+    // way), else from a generator seeded once from the clock.
+    explicit TForm1(ProblemReporter* reporter = nullptr, RandomSource* random = nullptr);
     ~TForm1() override;
 
     void AttachSideWindows(TForm2* form2, TForm3* form3, TForm4* form4);
@@ -75,13 +77,14 @@ private:
     Rect lastChanged_;  // the band of rectangles last handed to the board surface's update
     PictureSet pictures_;
     BoardCanvas canvas_{pictures_, this};
-    SeededRandom random_;
+    SeededRandom clockRandom_;
+    RandomSource* random_;
     WaterSound sound_;
     EventBeeper beeper_{&QApplication::beep};
     std::unique_ptr<ProblemReporter> ownReporter_;
     ProblemReporter* reporter_ = nullptr;
     WindowHost host_{*this};
-    Game game_{host_, random_};
+    Game game_{host_, *random_};
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;
