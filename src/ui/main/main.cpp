@@ -10,6 +10,11 @@
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
+    // Under X, every repaint through shared memory waits for the server's
+    // completion event: two more wake-ups a water tick. The game's repaints
+    // are a few kilobytes, cheaper sent plainly (at 50 ms: 200 wake-ups in
+    // 10 s instead of 609, 0.6 % of a core instead of 1.1 %).
+    qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(dromly::kApplicationTitle);
     QGuiApplication::setDesktopFileName(dromly::kDesktopId);
