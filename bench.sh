@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDROMLY_BUILD_BENCH=ON -DDROMLY_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target dromly-bench dromly_data_files >/dev/null
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}  # xcb under a display measures the X flush too
 bench=$build/bench/dromly-bench
 if [ $# -gt 0 ]; then
   exec "$bench" "$@"

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_XCB_NO_MITSHM", "1");  // as the game itself starts, for runs under X
     QApplication app(argc, argv);
     dromly::InstallJapaneseFontSubstitutes();
     // The game reads its files by name from the working directory.
