@@ -1,5 +1,7 @@
 // The main window as the player meets it: its controls, and presses on the board.
+#include <QApplication>
 #include <QFontInfo>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -110,6 +112,30 @@ TEST_F(MainWindow, ARepaintShowsWhatBackBufferHolds) {
     ASSERT_EQ(shown.size(), kept.size());
     EXPECT_EQ(shown, kept);
     EXPECT_EQ(kept.pixel(CellX(cell), CellY(cell)), ColourOfFile(DefaultFileOf(PictureId::PipeSheet)));
+}
+
+}  // namespace
+}  // namespace dromly::test
+
+namespace dromly::test {
+namespace {
+
+// Closing the main window ends the run even while another window is open.
+TEST(MainWindowClose, EndsTheProgramWhateverElseIsOpen) {
+    PictureFolder folder;
+    RecordingReporter reporter;
+    TForm1 form(&reporter);
+    QWidget other;
+    form.show();
+    other.show();
+    bool closedInTime = true;
+    QTimer::singleShot(50, &form, &QWidget::close);
+    QTimer::singleShot(5000, [&closedInTime] {
+        closedInTime = false;
+        QApplication::exit(1);
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(closedInTime);
 }
 
 }  // namespace
