@@ -31,5 +31,6 @@ install_missing() {
 install_missing
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The benchmarks are built (not run) too, so they never fall behind the code.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROMLY_BUILD_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
