@@ -12,13 +12,24 @@ namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
+constexpr QRectF kTile(2, 2, 60, 60);
+constexpr double kTileRadius = 12;
+
 void Tile(QPainter& painter) {
   QLinearGradient g(0, 0, 0, 64);
   g.setColorAt(0, QColor(60, 110, 170));
   g.setColorAt(1, QColor(20, 40, 80));
-  painter.setPen(QPen(QColor(12, 24, 50), 1.5));
+  painter.setPen(Qt::NoPen);
   painter.setBrush(g);
-  painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+  painter.drawRoundedRect(kTile, kTileRadius, kTileRadius);
+}
+
+// Drawn last, so the pipe's ends tuck under the tile's rim.
+void TileRim(QPainter& painter) {
+  painter.setClipping(false);
+  painter.setPen(QPen(QColor(12, 24, 50), 1.5));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(kTile, kTileRadius, kTileRadius);
 }
 
 void PipeBend(QPainter& painter) {
@@ -63,11 +74,12 @@ QImage AppIcon(int size) {
   Tile(painter);
   painter.setClipPath([] {
     QPainterPath p;
-    p.addRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    p.addRoundedRect(kTile, kTileRadius, kTileRadius);
     return p;
   }());
   PipeBend(painter);
   Drop(painter);
+  TileRim(painter);
   return icon;
 }
 
