@@ -63,8 +63,9 @@ TEST_F(MainWindow, IsLaidOutAsDesigned) {
         EXPECT_EQ(c.widget->geometry(), c.place) << c.caption;
         EXPECT_EQ(c.widget->toolTip().toStdString(), c.tooltip) << c.caption;
         EXPECT_EQ(c.widget->isEnabled(), c.enabled) << c.caption;
-        if (auto* button = qobject_cast<QPushButton*>(c.widget))
+        if (auto* button = qobject_cast<QPushButton*>(c.widget)) {
             EXPECT_EQ(button->text().toStdString(), c.caption);
+        }
     }
     EXPECT_FALSE(form.BitBtn1->icon().isNull());
     EXPECT_EQ(QFontInfo(form.Button1->font()).family().toStdString(), "IPAMincho");
