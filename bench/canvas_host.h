@@ -3,13 +3,13 @@
 // the rules draw lands in BackBuffer through the same canvas, and no widget
 // is told of it. Measures the game's own share of a tick.
 
-#include "game/host.h"
+#include "quiet_host.h"
 #include "platform/board_canvas.h"
 #include "platform/picture_set.h"
 
 namespace dromly::bench {
 
-class CanvasHost final : public GameHost {
+class CanvasHost final : public QuietHost {
 public:
     CanvasHost() {
         pictures_.Load(PictureId::ScoreDigits, "as_dig_g.bmp", nullptr);
@@ -19,23 +19,12 @@ public:
     void DrawOnBoard(PictureId picture, Rect source, Rect dest) override { canvas_.DrawOnBoard(picture, source, dest); }
     void SetPenColour(Colour colour) override { canvas_.SetPenColour(colour); }
     void DrawLine(Point from, Point to) override { canvas_.DrawLine(from, to); }
-    void RepaintBoard() override {}
     void PastePicture(PictureId from, Rect source, PictureId into, Rect dest) override {
         canvas_.PastePicture(from, source, into, dest);
     }
-    void ShowCelebrationBackdrop() override {}
     bool LoadPicture(PictureId picture, const std::string& file) override {
         return pictures_.Load(picture, file, nullptr);
     }
-    bool LoadResultPicture(const std::string&) override { return true; }
-    void SetVisible(ControlId, bool) override {}
-    void SetEnabled(ControlId, bool) override {}
-    void ShowWindow(WindowId, bool) override {}
-    void SetTimerInterval(TimerId, std::int32_t) override {}
-    void SetTimerEnabled(TimerId, bool) override {}
-    void Beep(BeepKind) override {}
-    void StartWaterSound() override {}
-    void StopWaterSound() override {}
 
 private:
     PictureSet pictures_;

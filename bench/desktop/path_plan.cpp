@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/geometry.h"
+#include "quiet_host.h"
 
 namespace dromly::desktop {
 
@@ -9,27 +10,6 @@ namespace {
 
 constexpr std::int32_t kFlowEnds = 5;
 constexpr std::int32_t kSourceTicks = 7;  // the source's own lines
-
-// The rules without a window: nothing is drawn, shown or heard.
-class SilentHost final : public GameHost {
-public:
-    void DrawOnBoard(PictureId, Rect, Rect) override {}
-    void SetPenColour(Colour) override {}
-    void DrawLine(Point, Point) override {}
-    void RepaintBoard() override {}
-    void PastePicture(PictureId, Rect, PictureId, Rect) override {}
-    void ShowCelebrationBackdrop() override {}
-    bool LoadPicture(PictureId, const std::string&) override { return true; }
-    bool LoadResultPicture(const std::string&) override { return true; }
-    void SetVisible(ControlId, bool) override {}
-    void SetEnabled(ControlId, bool) override {}
-    void ShowWindow(WindowId, bool) override {}
-    void SetTimerInterval(TimerId, std::int32_t) override {}
-    void SetTimerEnabled(TimerId, bool) override {}
-    void Beep(BeepKind) override {}
-    void StartWaterSound() override {}
-    void StopWaterSound() override {}
-};
 
 struct Trace {
     std::int32_t end = 0;        // the path's last cell
@@ -39,7 +19,7 @@ struct Trace {
 
 // Traces the path from the source through every connected cell, as a press does.
 Trace TracePath(const OneBased<std::int32_t, 192>& board) {
-    SilentHost host;
+    bench::QuietHost host;
     SeededRandom random;
     Game game(host, random);
     game.Board = board;
