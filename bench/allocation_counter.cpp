@@ -21,7 +21,9 @@ thread_local std::uint64_t tAllocations = 0;
 }  // namespace
 
 namespace dromly::bench {
-std::uint64_t AllocationsOnThisThread() { return tAllocations; }
+std::uint64_t AllocationsOnThisThread() {
+    return tAllocations;
+}
 }  // namespace dromly::bench
 
 extern "C" {
@@ -46,7 +48,9 @@ void* memalign(std::size_t alignment, std::size_t size) {
     return __libc_memalign(alignment, size);
 }
 
-void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    return memalign(alignment, size);
+}
 
 int posix_memalign(void** result, std::size_t alignment, std::size_t size) {
     if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return EINVAL;
@@ -66,6 +70,8 @@ void* pvalloc(std::size_t size) {
     return __libc_pvalloc(size);
 }
 
-void free(void* pointer) { __libc_free(pointer); }
+void free(void* pointer) {
+    __libc_free(pointer);
+}
 
 }  // extern "C"

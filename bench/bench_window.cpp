@@ -25,11 +25,14 @@ BenchWindow::BenchWindow() {
     // The water timer runs from creation; its one tick ends the game that never began.
     QElapsedTimer waited;
     waited.start();
-    while (form1.Timer2.isActive() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (form1.Timer2.isActive() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     Flush();
 }
 
-void BenchWindow::Flush() { QCoreApplication::sendPostedEvents(); }
+void BenchWindow::Flush() {
+    QCoreApplication::sendPostedEvents();
+}
 
 std::int64_t BenchWindow::TakePaintedPixels() {
     const std::int64_t pixels = paintedPixels_;
@@ -38,7 +41,8 @@ std::int64_t BenchWindow::TakePaintedPixels() {
 }
 
 void BenchWindow::StopAllTimers() {
-    for (QTimer* timer : {&form1.Timer1, &form1.Timer2, &form1.Timer3, &form1.Timer4}) timer->stop();
+    for (QTimer* timer : {&form1.Timer1, &form1.Timer2, &form1.Timer3, &form1.Timer4})
+        timer->stop();
 }
 
 void BenchWindow::ShowExposed(QWidget& window) {
@@ -48,7 +52,8 @@ void BenchWindow::ShowExposed(QWidget& window) {
     waited.start();
     // At least one pass: a hide not yet taken from the window system still reads as exposed.
     do QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 5000);
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+           waited.elapsed() < 5000);
     Flush();
 }
 

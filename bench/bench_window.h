@@ -3,10 +3,10 @@
 // the start-up pass, for the benchmarks to drive. Made once, on first use,
 // after the application object exists.
 
+#include <cstdint>
+
 #include <QObject>
 #include <QStringList>
-
-#include <cstdint>
 
 #include "platform/problem_report.h"
 #include "ui/main/tform1.h"
@@ -45,7 +45,9 @@ public:
 private:
     BenchWindow();
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void ReportUnreadableFiles(const QStringList& filesAndReasons) override { problems_ << filesAndReasons; }
+    void ReportUnreadableFiles(const QStringList& filesAndReasons) override {
+        problems_ << filesAndReasons;
+    }
 };
 
 }  // namespace dromly::bench

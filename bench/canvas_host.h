@@ -3,9 +3,9 @@
 // the rules draw lands in BackBuffer through the same canvas, and no widget
 // is told of it. Measures the game's own share of a tick.
 
-#include "quiet_host.h"
 #include "platform/board_canvas.h"
 #include "platform/picture_set.h"
+#include "quiet_host.h"
 
 namespace dromly::bench {
 
@@ -16,7 +16,9 @@ public:
         pictures_.Load(PictureId::NegativeScoreDigits, "as_dig.bmp", nullptr);
     }
 
-    void DrawOnBoard(PictureId picture, Rect source, Rect dest) override { canvas_.DrawOnBoard(picture, source, dest); }
+    void DrawOnBoard(PictureId picture, Rect source, Rect dest) override {
+        canvas_.DrawOnBoard(picture, source, dest);
+    }
     void SetPenColour(Colour colour) override { canvas_.SetPenColour(colour); }
     void DrawLine(Point from, Point to) override { canvas_.DrawLine(from, to); }
     void PastePicture(PictureId from, Rect source, PictureId into, Rect dest) override {

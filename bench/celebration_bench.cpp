@@ -5,7 +5,6 @@
 #include "bench_window.h"
 #include "tally.h"
 
-
 namespace dromly::bench {
 namespace {
 

@@ -7,13 +7,18 @@ namespace dromly::bench {
 namespace {
 
 // Piece codes by the sides they join.
-constexpr std::uint8_t kLeftRight = 1, kRightBottom = 3, kLeftBottom = 4, kTopRight = 5, kLeftTop = 6;
+constexpr std::uint8_t kLeftRight = 1, kRightBottom = 3, kLeftBottom = 4, kTopRight = 5,
+                       kLeftTop = 6;
 constexpr std::int32_t kSourceFacingRight = kFirstSource;
 // The snake turns in the columns next to the rim, so no piece opens onto it.
 constexpr std::int32_t kFirstColumn = 1, kLastColumn = kColumns - 2;
 
-std::int32_t Column(std::int32_t cell) { return (cell - 1) % kColumns; }
-std::int32_t Row(std::int32_t cell) { return (cell - 1) / kColumns; }
+std::int32_t Column(std::int32_t cell) {
+    return (cell - 1) % kColumns;
+}
+std::int32_t Row(std::int32_t cell) {
+    return (cell - 1) / kColumns;
+}
 
 // The snake needs the source's row and the two below it, the gap on the
 // source's right, and its own first cell within the turning columns.

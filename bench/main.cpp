@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     dromly::InstallJapaneseFontSubstitutes();
     // The game reads its files by name from the working directory.
-    const QString data = qEnvironmentVariableIsEmpty("DROMLY_DATA") ? QStringLiteral(DROMLY_BENCH_DATA_DIR)
-                                                                      : qEnvironmentVariable("DROMLY_DATA");
+    const QString data = qEnvironmentVariableIsEmpty("DROMLY_DATA")
+                             ? QStringLiteral(DROMLY_BENCH_DATA_DIR)
+                             : qEnvironmentVariable("DROMLY_DATA");
     if (!QDir::setCurrent(data)) {
         qCritical("no data folder %s", qPrintable(data));
         return 1;

@@ -33,20 +33,22 @@ void BM_PressJoiningWaitingPieces(benchmark::State& state) {
 
     const Point gap = GapPoint(course);
     const QPointF at(gap.x, gap.y);
-    QMouseEvent press(QEvent::MouseButtonPress, at, window.form1.PaintBox1->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window.form1.PaintBox1->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     Tally tally;
     std::int64_t carried = 0;
     for (auto _ : state) {
         state.PauseTiming();
         RestorePath(game, before);
         state.ResumeTiming();
-        HandleAndRepaint(window, tally, [&] { QApplication::sendEvent(window.form1.PaintBox1, &press); });
+        HandleAndRepaint(window, tally,
+                         [&] { QApplication::sendEvent(window.form1.PaintBox1, &press); });
         carried += game.FlowCount - before.FlowCount;
     }
     if (carried != static_cast<std::int64_t>(state.iterations()) * (kWaitingPieces + 1))
         state.SkipWithError("a press did not carry the path through every waiting piece");
-    state.counters["cells_taken"] = benchmark::Counter(static_cast<double>(carried), benchmark::Counter::kAvgIterations);
+    state.counters["cells_taken"] =
+        benchmark::Counter(static_cast<double>(carried), benchmark::Counter::kAvgIterations);
     Report(state, tally, window);
 }
 BENCHMARK(BM_PressJoiningWaitingPieces);

@@ -15,7 +15,9 @@ struct WaterState {
     std::int32_t Score = 0;
 };
 
-inline WaterState SaveWater(const Game& game) { return {game.WaterBrush, game.CurrentStroke, game.Score}; }
+inline WaterState SaveWater(const Game& game) {
+    return {game.WaterBrush, game.CurrentStroke, game.Score};
+}
 
 inline void RestoreWater(Game& game, const WaterState& state) {
     game.WaterBrush = state.WaterBrush;

@@ -55,7 +55,8 @@ void BM_WaterTickAtStrokeEnd(benchmark::State& state) {
         RestoreWater(game, lastLine);
         HandleAndRepaint(window, tally, [&] { game.Timer2Timer(); });
     }
-    if (game.CurrentStroke != lastLine.CurrentStroke + 1) state.SkipWithError("the tick did not start the next stroke");
+    if (game.CurrentStroke != lastLine.CurrentStroke + 1)
+        state.SkipWithError("the tick did not start the next stroke");
     Report(state, tally, window);
 }
 BENCHMARK(BM_WaterTickAtStrokeEnd);
@@ -81,7 +82,8 @@ void BM_WaterTickOnBackBuffer(benchmark::State& state) {
         game.Timer2Timer();
         allocations += AllocationsOnThisThread() - before;
     }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WaterTickOnBackBuffer);
 

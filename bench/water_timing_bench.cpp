@@ -2,16 +2,16 @@
 // of running water, its ticks counted against 1000 / WaterInterval a second.
 // Beside it, a bare timer at the same interval that does nothing: the cost
 // of waking up at all, which no tick can go below.
-#include <QEventLoop>
-#include <QTimer>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
 #include <vector>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
 
 #include "bench_window.h"
 #include "course.h"
@@ -39,7 +39,8 @@ struct TimerRun {
 TimerRun RunFor(QTimer& timer, std::int32_t interval, const std::function<void()>& start) {
     TimerRun run;
     run.ticks.reserve(2 * kRunMilliseconds / interval + 16);
-    const auto counting = QObject::connect(&timer, &QTimer::timeout, [&] { run.ticks.push_back(Clock::now()); });
+    const auto counting =
+        QObject::connect(&timer, &QTimer::timeout, [&] { run.ticks.push_back(Clock::now()); });
     QEventLoop loop;
     QTimer::singleShot(kRunMilliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     const double cpuStart = ProcessCpuSeconds();
@@ -55,7 +56,8 @@ void Report(benchmark::State& state, const TimerRun& run, std::int32_t interval)
     if (run.ticks.size() >= 2) {
         span = std::chrono::duration<double>(run.ticks.back() - run.ticks.front()).count();
         for (std::size_t i = 1; i < run.ticks.size(); ++i)
-            longestGap = std::max(longestGap, std::chrono::duration<double>(run.ticks[i] - run.ticks[i - 1]).count());
+            longestGap = std::max(
+                longestGap, std::chrono::duration<double>(run.ticks[i] - run.ticks[i - 1]).count());
     }
     const double expected = 1000.0 / interval;
     const double rate = span > 0 ? static_cast<double>(run.ticks.size() - 1) / span : 0;
@@ -89,7 +91,12 @@ void BM_WaterTimer(benchmark::State& state) {
     if (ranOut) state.SkipWithError("the water ran out before the run's end");
     Report(state, run, interval);
 }
-BENCHMARK(BM_WaterTimer)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WaterTimer)
+    ->Arg(50)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_BareTimer(benchmark::State& state) {
     const auto interval = static_cast<std::int32_t>(state.range(0));

@@ -2,13 +2,13 @@
 // layout the game plays, and the same cut short or bent in the ways files
 // go wrong.
 
-#include "wave_builder.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "wave_builder.h"
 
 namespace {
 
@@ -25,16 +25,23 @@ std::vector<ByteVector> Seeds() {
         {.channels = 2, .rate = 44100, .bits = 16},
     };
     for (const FormatFields& fields : layouts)
-        seeds.push_back(dromly::test::SimpleWave(fields, dromly::test::SineSamples(fields, 64, 440, 0.5)));
+        seeds.push_back(
+            dromly::test::SimpleWave(fields, dromly::test::SineSamples(fields, 64, 440, 0.5)));
 
     const FormatFields mono;
     const ByteVector tone = dromly::test::SineSamples(mono, 200, 440, 0.5);
     const ByteVector odd(3, 0x41);
-    seeds.push_back(WaveBuilder().Chunk("LIST", odd).Format(mono).Chunk("fact", ByteVector(4, 0)).Data(tone).Bytes());
+    seeds.push_back(WaveBuilder()
+                        .Chunk("LIST", odd)
+                        .Format(mono)
+                        .Chunk("fact", ByteVector(4, 0))
+                        .Data(tone)
+                        .Bytes());
     seeds.push_back(WaveBuilder().Data(tone).Format(mono).Bytes());
     seeds.push_back(WaveBuilder().Format(mono).Data(tone, 1000000).Bytes());
     seeds.push_back(WaveBuilder().Format(mono).Data(ByteVector(3, 1), 0xFFFFFFFF).Bytes());
-    seeds.push_back(WaveBuilder().Chunk("LIST", ByteVector(8, 0), 0xFFFFFFF0).Format(mono).Data(tone).Bytes());
+    seeds.push_back(
+        WaveBuilder().Chunk("LIST", ByteVector(8, 0), 0xFFFFFFF0).Format(mono).Data(tone).Bytes());
     seeds.push_back(WaveBuilder().Format({.tag = 3, .bits = 32}).Data(tone).Bytes());
     seeds.push_back(WaveBuilder().Format({.channels = 2, .block_align = 2}).Data(tone).Bytes());
 
@@ -57,7 +64,8 @@ int main(int argc, char** argv) {
     int n = 0;
     for (const ByteVector& seed : Seeds()) {
         std::ofstream out(folder / ("seed-" + std::to_string(n++) + ".wav"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
+        out.write(reinterpret_cast<const char*>(seed.data()),
+                  static_cast<std::streamsize>(seed.size()));
         if (!out) return 1;
     }
     return 0;

@@ -1,12 +1,12 @@
 // Feeds arbitrary bytes to the WAVE reader. Beyond the sanitizers' checks,
 // whatever it accepts must be a usable sound made only of the bytes given.
 
-#include "platform/wave_image.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+#include "platform/wave_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto image = dromly::ReadWaveImage({data, size});

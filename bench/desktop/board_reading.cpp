@@ -1,8 +1,8 @@
 #include "board_reading.h"
 
-#include <QDir>
-
 #include <cstring>
+
+#include <QDir>
 
 #include "game/geometry.h"
 #include "platform/bmp_file.h"
@@ -29,7 +29,8 @@ bool PieceLooks::AddSheet(const QString& file, std::int32_t firstCode, int colum
     const QImage sheet = ReadBmpFile(file).image.convertToFormat(QImage::Format_RGB32);
     if (sheet.width() < columns * kCellSize || sheet.height() < kCellSize) return false;
     for (int column = 0; column < columns; ++column)
-        looks_.push_back({sheet.copy(column * kCellSize, 0, kCellSize, kCellSize), firstCode + column});
+        looks_.push_back(
+            {sheet.copy(column * kCellSize, 0, kCellSize, kCellSize), firstCode + column});
     return true;
 }
 
@@ -49,7 +50,8 @@ std::int32_t PieceLooks::CodeAt(const QImage& shot, int x, int y) const {
 
 BoardView PieceLooks::Read(const QImage& shot) const {
     BoardView view;
-    for (std::int32_t cell = 1; cell <= kCells; ++cell) view.Board[cell] = CodeAt(shot, CellX(cell), CellY(cell));
+    for (std::int32_t cell = 1; cell <= kCells; ++cell)
+        view.Board[cell] = CodeAt(shot, CellX(cell), CellY(cell));
     const std::int32_t next = CodeAt(shot, kQueueLeft, kQueueTop);
     view.NextPiece = next >= 1 && next <= kCross ? static_cast<std::uint8_t>(next) : 0;
     return view;

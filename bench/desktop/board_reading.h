@@ -4,11 +4,11 @@
 // place is recognised when it shows exactly the picture the game draws it
 // from (everything is copied 1:1); anything else reads as empty.
 
-#include <QImage>
-#include <QString>
-
 #include <cstdint>
 #include <vector>
+
+#include <QImage>
+#include <QString>
 
 #include "game/one_based.h"
 

@@ -6,15 +6,14 @@
 //
 // usage: dromly-first-paint TITLE REFERENCE.bmp PROGRAM [ARGS...]
 // prints: pid=N, window=ID, map_ms=T, paint_ms=T
-#include <QImage>
-
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <poll.h>
 #include <string>
+#include <unistd.h>
+
+#include <QImage>
 
 #include "window_grab.h"
 
@@ -38,8 +37,9 @@ std::string WindowTitle(Display* display, Window window) {
     const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     std::string title;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &left, &data) ==
-            Success && data) {
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                           &left, &data) == Success &&
+        data) {
         title.assign(reinterpret_cast<char*>(data), count);
     }
     if (data) XFree(data);
@@ -51,7 +51,8 @@ double MatchingShare(const QImage& row, const QImage& reference, int y) {
     if (row.isNull() || y >= reference.height()) return 0;
     const int width = std::min(row.width(), reference.width());
     int same = 0;
-    for (int x = 0; x < width; ++x) same += (row.pixel(x, 0) & 0xffffff) == (reference.pixel(x, y) & 0xffffff);
+    for (int x = 0; x < width; ++x)
+        same += (row.pixel(x, 0) & 0xffffff) == (reference.pixel(x, y) & 0xffffff);
     return static_cast<double>(same) / width;
 }
 
@@ -74,7 +75,8 @@ Window AwaitMap(Display* display, const char* title, Clock::time_point start) {
             XEvent event;
             XNextEvent(display, &event);
             if (event.type != MapNotify || event.xmap.event != root) continue;
-            if (WindowTitle(display, event.xmap.window).find(title) != std::string::npos) return event.xmap.window;
+            if (WindowTitle(display, event.xmap.window).find(title) != std::string::npos)
+                return event.xmap.window;
         }
         poll(&connection, 1, 1);
     }
@@ -88,7 +90,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s TITLE REFERENCE.bmp PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
-    const QImage reference = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QImage reference =
+        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     Display* display = XOpenDisplay(nullptr);
     if (reference.isNull() || !display) {
         std::fprintf(stderr, "no reference picture or no display\n");
@@ -112,7 +115,8 @@ int main(int argc, char** argv) {
     XGetWindowAttributes(display, window, &attributes);
     const int y = attributes.height / 2;
     const QRect row(0, y, attributes.width, 1);
-    while (MatchingShare(dromly::desktop::GrabWindow(display, window, row), reference, y) < kMatchingShare) {
+    while (MatchingShare(dromly::desktop::GrabWindow(display, window, row), reference, y) <
+           kMatchingShare) {
         if (MsSince(start) > kGiveUpMs) {
             std::fprintf(stderr, "the window never showed the reference picture\n");
             return 1;

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no display, or the piece pictures are missing\n");
         return 2;
     }
-    const QImage shot = dromly::desktop::GrabWindow(display, window, QRect(0, 0, kWindowWidth, kWindowHeight));
+    const QImage shot =
+        dromly::desktop::GrabWindow(display, window, QRect(0, 0, kWindowWidth, kWindowHeight));
     if (shot.isNull()) {
         std::fprintf(stderr, "the window cannot be read\n");
         return 1;

@@ -33,10 +33,13 @@ Trace TracePath(const OneBased<std::int32_t, 192>& board) {
     game.StrokeCount = 2;
     for (;;) {
         const std::int32_t last = game.FlowCount - 1;
-        if (game.FlowPath.Dir[last] == kFlowEnds || !game.CellAheadOccupied(game.FlowPath.Cell[last])) break;
+        if (game.FlowPath.Dir[last] == kFlowEnds ||
+            !game.CellAheadOccupied(game.FlowPath.Cell[last]))
+            break;
         game.ExtendFlow();
     }
-    Trace trace{game.FlowPath.Cell[game.FlowCount - 1], game.FlowPath.Dir[game.FlowCount - 1], kSourceTicks};
+    Trace trace{game.FlowPath.Cell[game.FlowCount - 1], game.FlowPath.Dir[game.FlowCount - 1],
+                kSourceTicks};
     for (std::int32_t k = 2; k < game.StrokeCount; ++k) trace.ticks += game.WaterStrokes.Ticks[k];
     return trace;
 }
@@ -46,7 +49,9 @@ std::int32_t Ahead(const Trace& trace) {
     return trace.end + offsets[trace.direction - 1];
 }
 
-bool IsOpen(const Trace& trace) { return trace.direction >= 1 && trace.direction <= 4; }
+bool IsOpen(const Trace& trace) {
+    return trace.direction >= 1 && trace.direction <= 4;
+}
 
 // Whether some piece laid ahead would keep the path open: a path heading
 // into a dead end is not worth laying.
@@ -69,7 +74,8 @@ Move NextMove(const BoardView& view, std::int32_t goalTicks) {
     const std::int32_t ahead = Ahead(now);
     board[ahead] = view.NextPiece;
     const Trace after = TracePath(board);
-    if (after.ticks >= goalTicks || (IsOpen(after) && HasWayOn(board, after))) return {Move::Press, ahead, now.ticks};
+    if (after.ticks >= goalTicks || (IsOpen(after) && HasWayOn(board, after)))
+        return {Move::Press, ahead, now.ticks};
     return {Move::Skip, 0, now.ticks};
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::int32_t kFlowEnds = 5;
 
-constexpr bool IsStep(std::int32_t direction) { return direction >= 1 && direction <= 4; }
+constexpr bool IsStep(std::int32_t direction) {
+    return direction >= 1 && direction <= 4;
+}
 
 constexpr std::int32_t NeighbourOffset(std::int32_t direction) {
     constexpr std::int32_t offsets[] = {1, kColumns, -1, -kColumns};
@@ -16,7 +18,9 @@ constexpr std::int32_t NeighbourOffset(std::int32_t direction) {
 }
 
 // Sides are numbered 1 right, 2 bottom, 3 left, 4 top.
-constexpr Side Opposite(Side side) { return static_cast<Side>((static_cast<std::int32_t>(side) + 1) % 4 + 1); }
+constexpr Side Opposite(Side side) {
+    return static_cast<Side>((static_cast<std::int32_t>(side) + 1) % 4 + 1);
+}
 
 // Whether the side of a cell of this edge class lies on the board's rim.
 bool OnRim(std::int32_t edgeClass, Side side) {
@@ -69,16 +73,25 @@ void Game::ExtendFlow() {
     }
 }
 
-void Game::EnterCellRight(std::int32_t cell) { EnterCell(cell, Side::Left, 1); }
-void Game::EnterCellDown(std::int32_t cell) { EnterCell(cell, Side::Top, 3); }
-void Game::EnterCellLeft(std::int32_t cell) { EnterCell(cell, Side::Right, 2); }
-void Game::EnterCellUp(std::int32_t cell) { EnterCell(cell, Side::Bottom, 4); }
+void Game::EnterCellRight(std::int32_t cell) {
+    EnterCell(cell, Side::Left, 1);
+}
+void Game::EnterCellDown(std::int32_t cell) {
+    EnterCell(cell, Side::Top, 3);
+}
+void Game::EnterCellLeft(std::int32_t cell) {
+    EnterCell(cell, Side::Right, 2);
+}
+void Game::EnterCellUp(std::int32_t cell) {
+    EnterCell(cell, Side::Bottom, 4);
+}
 
 // Whether the next path entry and all of the cell's strokes fit their tables.
 bool Game::CellFits(std::int32_t code, std::int32_t entryMotion) const {
     const auto strokes = StrokesFor(code, entryMotion);
     return FlowPath.Cell.holds(FlowCount) && WaterStrokes.Points.holds(StrokeCount) &&
-           StrokeCount + static_cast<std::int32_t>(strokes.size()) - 1 <= WaterStrokes.Points.size();
+           StrokeCount + static_cast<std::int32_t>(strokes.size()) - 1 <=
+               WaterStrokes.Points.size();
 }
 
 // A cell that would not fit is not taken in: the path ends where it is, and

@@ -23,7 +23,9 @@ void Game::SetDefaults() {
     GameSettings.AdvanceScore = {2000, 2000};
 }
 
-bool Game::IsCellEmpty(std::int32_t cell) const { return Board.holds(cell) && Board[cell] == kEmpty; }
+bool Game::IsCellEmpty(std::int32_t cell) const {
+    return Board.holds(cell) && Board[cell] == kEmpty;
+}
 
 // The score saturates instead of wrapping: a score that endless skipping could
 // drive past the 32-bit range stays at its end.

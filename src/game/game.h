@@ -64,13 +64,13 @@ public:
     void SetDefaults();
 
     // Handlers of the main window.
-    void Button1Click();                                 // Start
+    void Button1Click();  // Start
     void PaintBox1MouseDown(std::int32_t x, std::int32_t y);
-    void BitBtn1Click();                                 // skip the next piece
-    void Timer1Timer();                                  // the start delay ran out
-    void Timer2Timer();                                  // one water tick
-    void Timer3Timer();                                  // clown frame
-    void Timer4Timer();                                  // dog frame
+    void BitBtn1Click();  // skip the next piece
+    void Timer1Timer();   // the start delay ran out
+    void Timer2Timer();   // one water tick
+    void Timer3Timer();   // clown frame
+    void Timer4Timer();   // dog frame
 
     // Redraws the six-digit score row for `score`.
     void DrawScore(std::int32_t score);

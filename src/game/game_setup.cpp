@@ -117,9 +117,13 @@ std::int32_t Game::RandomInteriorCell() {
     return kColumns * band + 18 + offset;
 }
 
-void Game::LayObstacles(std::int32_t n) { LayCrossCentres(n, &Game::LayObstacleAt); }
+void Game::LayObstacles(std::int32_t n) {
+    LayCrossCentres(n, &Game::LayObstacleAt);
+}
 
-void Game::LayFixedPipes(std::int32_t n) { LayCrossCentres(n, &Game::LayFixedPipeAt); }
+void Game::LayFixedPipes(std::int32_t n) {
+    LayCrossCentres(n, &Game::LayFixedPipeAt);
+}
 
 // Each item needs its whole cross of five cells empty, so nothing laid at
 // Start touches another along a side; with at most 21 items on 140 interior
@@ -127,8 +131,8 @@ void Game::LayFixedPipes(std::int32_t n) { LayCrossCentres(n, &Game::LayFixedPip
 void Game::LayCrossCentres(std::int32_t n, void (Game::*lay)(std::int32_t cell)) {
     for (std::int32_t laid = 0; laid < n;) {
         const std::int32_t c = RandomInteriorCell();
-        if (IsCellEmpty(c) && IsCellEmpty(c + 1) && IsCellEmpty(c - 1) && IsCellEmpty(c - kColumns) &&
-            IsCellEmpty(c + kColumns)) {
+        if (IsCellEmpty(c) && IsCellEmpty(c + 1) && IsCellEmpty(c - 1) &&
+            IsCellEmpty(c - kColumns) && IsCellEmpty(c + kColumns)) {
             (this->*lay)(c);
             ++laid;
         }

@@ -2,9 +2,13 @@
 
 namespace dromly {
 
-std::int32_t CellX(std::int32_t cell) { return ((cell - 1) % kColumns) * kCellSize + kBoardLeft; }
+std::int32_t CellX(std::int32_t cell) {
+    return ((cell - 1) % kColumns) * kCellSize + kBoardLeft;
+}
 
-std::int32_t CellY(std::int32_t cell) { return ((cell - 1) / kColumns) * kCellSize + kBoardTop; }
+std::int32_t CellY(std::int32_t cell) {
+    return ((cell - 1) / kColumns) * kCellSize + kBoardTop;
+}
 
 std::int32_t ColumnAtX(std::int32_t x) {
     if (x < kBoardLeft || x > kBoardLeft + kColumns * kCellSize - 1) return kNoColumn;
@@ -35,9 +39,11 @@ namespace {
 
 // Openings of the player's seven shapes, as a set of sides; the fixed pipes
 // 8..13 share the shapes 1..6.
-constexpr unsigned Bit(Side side) { return 1u << static_cast<unsigned>(side); }
+constexpr unsigned Bit(Side side) {
+    return 1u << static_cast<unsigned>(side);
+}
 constexpr unsigned kOpenings[] = {
-    0,                                 // 0: empty
+    0,  // 0: empty
     Bit(Side::Left) | Bit(Side::Right),
     Bit(Side::Top) | Bit(Side::Bottom),
     Bit(Side::Right) | Bit(Side::Bottom),

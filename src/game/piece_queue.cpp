@@ -27,7 +27,8 @@ void Game::DrawQueue() {
         const std::int32_t piece = NextPieces[i];
         if (piece == 0) continue;
         const std::int32_t top = kQueueTops[i - 1];
-        host_.DrawOnBoard(PictureId::PipeSheet, {kCellSize * (piece - 1), 0, kCellSize * piece, kCellSize},
+        host_.DrawOnBoard(PictureId::PipeSheet,
+                          {kCellSize * (piece - 1), 0, kCellSize * piece, kCellSize},
                           {kQueueLeft, top, kQueueLeft + kCellSize, top + kCellSize});
     }
 }

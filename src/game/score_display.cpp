@@ -16,7 +16,9 @@ constexpr std::int32_t kPlacePitch = 14;  // a glyph and a 2-pixel gap
 
 // The sign shows only in the choice of glyphs; no minus is ever drawn.
 void Game::DrawScore(std::int32_t score) {
-    std::int32_t v = score > kLargestShown ? kLargestShown : score < -kLargestShown ? -kLargestShown : score;
+    std::int32_t v = score > kLargestShown    ? kLargestShown
+                     : score < -kLargestShown ? -kLargestShown
+                                              : score;
     const PictureId strip = score < 0 ? PictureId::NegativeScoreDigits : PictureId::ScoreDigits;
     if (score < 0) v = -v;
     std::int32_t divisor = 100'000;

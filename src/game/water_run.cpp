@@ -48,7 +48,9 @@ void Game::StartNextStroke() {
     DrawScore(Score);
 }
 
-void Game::DrawWaterLine() { host_.DrawLine(WaterBrush.EdgeA, WaterBrush.EdgeB); }
+void Game::DrawWaterLine() {
+    host_.DrawLine(WaterBrush.EdgeA, WaterBrush.EdgeB);
+}
 
 void Game::EndGame() {
     host_.SetTimerEnabled(TimerId::Timer2, false);

@@ -9,7 +9,9 @@ void Game::AppendStrokes(std::int32_t code, std::int32_t entryMotion) {
     if (strokes.empty()) return;
     const std::int32_t count = static_cast<std::int32_t>(strokes.size());
     // All or nothing: half a cell's strokes would leave the water stuck mid-cell.
-    if (!WaterStrokes.Points.holds(StrokeCount) || !WaterStrokes.Points.holds(StrokeCount + count - 1)) return;
+    if (!WaterStrokes.Points.holds(StrokeCount) ||
+        !WaterStrokes.Points.holds(StrokeCount + count - 1))
+        return;
 
     const std::int32_t points = StrokePoints(code);
     for (const StrokeShape& s : strokes) {

@@ -1,9 +1,9 @@
 #include "bmp_file.h"
 
-#include <QFile>
-
 #include <cstdint>
 #include <limits>
+
+#include <QFile>
 
 namespace dromly {
 namespace {
@@ -67,7 +67,8 @@ QImage ReadUncompressed24(const QByteArray& bytes) {
     const qint64 height = topDown ? -storedHeight : storedHeight;
     const qint64 pixelsAt = Le32(bytes, 10);
     const qint64 rowBytes = (width * 24 + 31) / 32 * 4;
-    if (pixelsAt < kFileHeaderSize + kInfoSize || pixelsAt + rowBytes * height > bytes.size()) return {};
+    if (pixelsAt < kFileHeaderSize + kInfoSize || pixelsAt + rowBytes * height > bytes.size())
+        return {};
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) return {};
     const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.constData()) + pixelsAt;

@@ -31,8 +31,8 @@ EventBeeper::~EventBeeper() {
 void EventBeeper::Beep(BeepKind kind) {
     // Id 0 for every event: nothing here ever cancels a sound, so one beep
     // never cuts another short, and the water plays through its own stream.
-    if (context_ && ca_context_play(context_, 0, CA_PROP_EVENT_ID, EventSoundId(kind),
-                                    nullptr) == CA_SUCCESS)
+    if (context_ &&
+        ca_context_play(context_, 0, CA_PROP_EVENT_ID, EventSoundId(kind), nullptr) == CA_SUCCESS)
         return;
     if (plain_beep_) plain_beep_();
 }

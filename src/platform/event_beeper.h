@@ -3,9 +3,9 @@
 // service in the freedesktop sound theme. Beeps never wait for the sound and
 // never cut the water's loop short, nor one another.
 
-#include "game/host.h"
-
 #include <functional>
+
+#include "game/host.h"
 
 struct ca_context;
 

@@ -26,6 +26,8 @@ qint64 LoopingAudioDevice::readData(char* data, qint64 max_size) {
     return max_size;
 }
 
-qint64 LoopingAudioDevice::writeData(const char*, qint64) { return -1; }
+qint64 LoopingAudioDevice::writeData(const char*, qint64) {
+    return -1;
+}
 
 }  // namespace dromly

@@ -3,10 +3,10 @@
 // first one and with no gap at the seam, for an audio sink that pulls from it.
 // Open it unbuffered, so that what it gives is exactly where the loop stands.
 
-#include <QIODevice>
-
 #include <cstdint>
 #include <vector>
+
+#include <QIODevice>
 
 namespace dromly {
 

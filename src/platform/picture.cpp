@@ -10,7 +10,9 @@ Picture::Picture(int width, int height) : image_(width, height, QImage::Format_R
     image_.fill(Qt::white);
 }
 
-void Picture::Replace(QImage image) { image_ = image.convertToFormat(QImage::Format_RGB32); }
+void Picture::Replace(QImage image) {
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+}
 
 void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
     int width = std::min(source.width(), dest.width());
@@ -28,10 +30,12 @@ void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
     // One detach check for the whole copy, not one per row: a water tick
     // copies six digits of twenty rows each.
     const qsizetype inStride = from.image_.bytesPerLine(), outStride = image_.bytesPerLine();
-    // Destination first: should it detach, a copy within one picture then reads the detached pixels.
+    // Destination first: should it detach, a copy within one picture then reads the detached
+    // pixels.
     uchar* out = image_.bits() + dy * outStride + dx * qsizetype(sizeof(QRgb));
     const uchar* in = from.image_.constBits() + sy * inStride + sx * qsizetype(sizeof(QRgb));
-    for (int row = 0; row < height; ++row, in += inStride, out += outStride) std::memmove(out, in, rowBytes);
+    for (int row = 0; row < height; ++row, in += inStride, out += outStride)
+        std::memmove(out, in, rowBytes);
 }
 
 void Picture::DrawLine(Point from, Point to, Colour colour) {

@@ -17,7 +17,9 @@ public:
     PictureSet();
 
     Picture& operator[](PictureId id) { return pictures_[static_cast<std::size_t>(id)]; }
-    const Picture& operator[](PictureId id) const { return pictures_[static_cast<std::size_t>(id)]; }
+    const Picture& operator[](PictureId id) const {
+        return pictures_[static_cast<std::size_t>(id)];
+    }
 
     // Loads a picture from a BMP file in the working directory. On failure the
     // picture keeps what it held, and `problem` says why in Japanese.

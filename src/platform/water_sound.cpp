@@ -1,13 +1,13 @@
 #include "platform/water_sound.h"
 
-#include "platform/looping_audio_device.h"
-
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
+
+#include "platform/looping_audio_device.h"
 
 namespace dromly {
 namespace {
@@ -26,7 +26,9 @@ QAudioFormat ToAudioFormat(const WaveFormat& format) {
 
 WaterSound::WaterSound(QString file) : file_(std::move(file)) {}
 
-WaterSound::~WaterSound() { ReleaseSink(); }
+WaterSound::~WaterSound() {
+    ReleaseSink();
+}
 
 void WaterSound::LoadWaterSound() {
     if (loaded_) return;
@@ -53,7 +55,9 @@ void WaterSound::StartWaterSound() {
     if (sink_->error() != QAudio::NoError) ReleaseSink();
 }
 
-void WaterSound::StopWaterSound() { ReleaseSink(); }
+void WaterSound::StopWaterSound() {
+    ReleaseSink();
+}
 
 bool WaterSound::IsPlaying() const {
     // A server that went away leaves the sink stopped with a fatal error.

@@ -3,14 +3,14 @@
 // once, then looped from memory while the water runs. Every call returns at
 // once; with no sound server, or a bad file, the calls do nothing audible.
 
-#include "platform/wave_image.h"
-
-#include <QString>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+
+#include <QString>
+
+#include "platform/wave_image.h"
 
 class QAudioSink;
 

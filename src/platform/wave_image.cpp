@@ -42,7 +42,8 @@ std::optional<Chunks> FindChunks(Bytes bytes) {
         const std::uint64_t announced = U32At(bytes, at + 4);
         const std::size_t body_at = at + kChunkHeaderSize;
         const std::size_t held = bytes.size() - body_at;
-        const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(announced, held));
+        const std::size_t length =
+            static_cast<std::size_t>(std::min<std::uint64_t>(announced, held));
         const Bytes body = bytes.subspan(body_at, length);
         if (TagAt(bytes, at, "fmt ") && !found.format) {
             if (announced > held) return std::nullopt;

@@ -1,47 +1,49 @@
 #include "generated_data.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
-#include <cmath>
-
 namespace dromly::test {
 
-QString DataPath(const QString& file) { return QDir(DROMLY_DATA_DIR).filePath(file); }
+QString DataPath(const QString& file) {
+    return QDir(DROMLY_DATA_DIR).filePath(file);
+}
 
 QImage LoadData(const QString& file) {
-  return QImage(DataPath(file)).convertToFormat(QImage::Format_RGB32);
+    return QImage(DataPath(file)).convertToFormat(QImage::Format_RGB32);
 }
 
 QByteArray ReadData(const QString& file) {
-  QFile f(DataPath(file));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QFile f(DataPath(file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool RunGenerator(const QStringList& args) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(env);
-  process.start(DROMLY_DATA_TOOL, args);
-  return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-         process.exitCode() == 0;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(DROMLY_DATA_TOOL, args);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 double ColourDistance(QRgb a, QRgb b) {
-  const double dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
-  return std::sqrt(dr * dr + dg * dg + db * db);
+    const double dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+    return std::sqrt(dr * dr + dg * dg + db * db);
 }
 
 double MeanDistance(const QImage& a, const QImage& b) {
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      sum += ColourDistance(a.pixel(x, y), b.pixel(x, y));
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            sum += ColourDistance(a.pixel(x, y), b.pixel(x, y));
+        }
     }
-  }
-  return sum / (a.width() * a.height());
+    return sum / (a.width() * a.height());
 }
 
 }  // namespace dromly::test

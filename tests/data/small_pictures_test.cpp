@@ -1,66 +1,68 @@
 // Digits, badges, result pictures and the celebration strips: the facts the
 // game's drawing relies on.
 
-#include "generated_data.h"
-
 #include <gtest/gtest.h>
+
+#include "generated_data.h"
 
 namespace dromly::test {
 namespace {
 
 // Pixels that differ clearly between two pictures of one size.
 int DifferingPixels(const QImage& a, const QImage& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      n += ColourDistance(a.pixel(x, y), b.pixel(x, y)) > 80 ? 1 : 0;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += ColourDistance(a.pixel(x, y), b.pixel(x, y)) > 80 ? 1 : 0;
+        }
     }
-  }
-  return n;
+    return n;
 }
 
 TEST(DigitStrips, TheTenDigitsOfEachStripAreClearlyDistinct) {
-  for (const char* file : {"as_dig_g.bmp", "as_dig.bmp"}) {
-    SCOPED_TRACE(file);
-    const QImage strip = LoadData(file);
-    for (int a = 0; a < 10; ++a) {
-      for (int b = a + 1; b < 10; ++b) {
-        SCOPED_TRACE(testing::Message() << a << " vs " << b);
-        // At least a whole segment (a dozen pixels) tells any two apart.
-        EXPECT_GE(DifferingPixels(strip.copy(12 * a, 0, 12, 20), strip.copy(12 * b, 0, 12, 20)), 12);
-      }
+    for (const char* file : {"as_dig_g.bmp", "as_dig.bmp"}) {
+        SCOPED_TRACE(file);
+        const QImage strip = LoadData(file);
+        for (int a = 0; a < 10; ++a) {
+            for (int b = a + 1; b < 10; ++b) {
+                SCOPED_TRACE(testing::Message() << a << " vs " << b);
+                // At least a whole segment (a dozen pixels) tells any two apart.
+                EXPECT_GE(
+                    DifferingPixels(strip.copy(12 * a, 0, 12, 20), strip.copy(12 * b, 0, 12, 20)),
+                    12);
+            }
+        }
     }
-  }
 }
 
 // The brightest pixel of digit 8, which lights every segment.
 QRgb Lamp(const QImage& strip) {
-  QRgb best = 0;
-  for (int y = 0; y < 20; ++y) {
-    for (int x = 12 * 8; x < 12 * 9; ++x) {
-      const QRgb p = strip.pixel(x, y);
-      if (qGray(p) > qGray(best)) best = p;
+    QRgb best = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 12 * 8; x < 12 * 9; ++x) {
+            const QRgb p = strip.pixel(x, y);
+            if (qGray(p) > qGray(best)) best = p;
+        }
     }
-  }
-  return best;
+    return best;
 }
 
 TEST(DigitStrips, BelowZeroTheDigitsTakeAWarningColour) {
-  const QRgb normal = Lamp(LoadData("as_dig_g.bmp"));
-  const QRgb warning = Lamp(LoadData("as_dig.bmp"));
-  EXPECT_GT(qGreen(normal), qRed(normal));
-  EXPECT_GT(qRed(warning), qGreen(warning) + 60);
+    const QRgb normal = Lamp(LoadData("as_dig_g.bmp"));
+    const QRgb warning = Lamp(LoadData("as_dig.bmp"));
+    EXPECT_GT(qGreen(normal), qRed(normal));
+    EXPECT_GT(qRed(warning), qGreen(warning) + 60);
 }
 
 TEST(SmallPictures, PairsThatMeanDifferentThingsLookDifferent) {
-  EXPECT_GT(MeanDistance(LoadData("lev-2.bmp"), LoadData("lev-3.bmp")), 30);
-  EXPECT_GT(MeanDistance(LoadData("ome.bmp"), LoadData("go.bmp")), 60);
+    EXPECT_GT(MeanDistance(LoadData("lev-2.bmp"), LoadData("lev-3.bmp")), 30);
+    EXPECT_GT(MeanDistance(LoadData("ome.bmp"), LoadData("go.bmp")), 60);
 }
 
 struct Animation {
-  const char* strip;
-  int frames;
-  QRect place;  // in the backdrop
+    const char* strip;
+    int frames;
+    QRect place;  // in the backdrop
 };
 constexpr Animation kAnimations[] = {
     {"piero.bmp", 7, QRect(130, 115, 45, 87)},
@@ -68,56 +70,57 @@ constexpr Animation kAnimations[] = {
 };
 
 QImage Frame(const QImage& strip, const Animation& a, int f) {
-  return strip.copy(f * a.place.width(), 0, a.place.width(), a.place.height());
+    return strip.copy(f * a.place.width(), 0, a.place.width(), a.place.height());
 }
 
 // Pixels on a picture's outermost ring that differ from `other`'s.
 int RingMismatches(const QImage& a, const QImage& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const bool ring = x == 0 || y == 0 || x == a.width() - 1 || y == a.height() - 1;
-      n += ring && a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool ring = x == 0 || y == 0 || x == a.width() - 1 || y == a.height() - 1;
+            n += ring && a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
     }
-  }
-  return n;
+    return n;
 }
 
 TEST(Celebration, EveryFramePastesIntoTheBackdropWithoutASeam) {
-  const QImage backdrop = LoadData("endorg.bmp");
-  for (const Animation& a : kAnimations) {
-    SCOPED_TRACE(a.strip);
-    const QImage strip = LoadData(a.strip);
-    const QImage behind = backdrop.copy(a.place);
-    // Until the first tick the backdrop shows frame 0 in its place.
-    EXPECT_EQ(behind, Frame(strip, a, 0));
-    for (int f = 0; f < a.frames; ++f) {
-      SCOPED_TRACE(testing::Message() << "frame " << f);
-      EXPECT_EQ(RingMismatches(Frame(strip, a, f), behind), 0);
+    const QImage backdrop = LoadData("endorg.bmp");
+    for (const Animation& a : kAnimations) {
+        SCOPED_TRACE(a.strip);
+        const QImage strip = LoadData(a.strip);
+        const QImage behind = backdrop.copy(a.place);
+        // Until the first tick the backdrop shows frame 0 in its place.
+        EXPECT_EQ(behind, Frame(strip, a, 0));
+        for (int f = 0; f < a.frames; ++f) {
+            SCOPED_TRACE(testing::Message() << "frame " << f);
+            EXPECT_EQ(RingMismatches(Frame(strip, a, f), behind), 0);
+        }
     }
-  }
 }
 
 TEST(Celebration, FramesMoveAndTheCycleClosesWithoutAJump) {
-  for (const Animation& a : kAnimations) {
-    SCOPED_TRACE(a.strip);
-    const QImage strip = LoadData(a.strip);
-    double largestStep = 0;
-    for (int f = 0; f < a.frames; ++f) {
-      const double step = MeanDistance(Frame(strip, a, f), Frame(strip, a, (f + 1) % a.frames));
-      SCOPED_TRACE(testing::Message() << "frame " << f);
-      EXPECT_GT(step, 0.5);  // something moves at every tick
-      largestStep = std::max(largestStep, step);
+    for (const Animation& a : kAnimations) {
+        SCOPED_TRACE(a.strip);
+        const QImage strip = LoadData(a.strip);
+        double largestStep = 0;
+        for (int f = 0; f < a.frames; ++f) {
+            const double step =
+                MeanDistance(Frame(strip, a, f), Frame(strip, a, (f + 1) % a.frames));
+            SCOPED_TRACE(testing::Message() << "frame " << f);
+            EXPECT_GT(step, 0.5);  // something moves at every tick
+            largestStep = std::max(largestStep, step);
+        }
+        // The step from the last frame back to the first is no bigger than the rest.
+        const double wrap = MeanDistance(Frame(strip, a, a.frames - 1), Frame(strip, a, 0));
+        EXPECT_LE(wrap, largestStep);
+        double smallest = largestStep;
+        for (int f = 0; f + 1 < a.frames; ++f) {
+            smallest = std::min(smallest, MeanDistance(Frame(strip, a, f), Frame(strip, a, f + 1)));
+        }
+        EXPECT_LE(wrap, 2.5 * smallest);
     }
-    // The step from the last frame back to the first is no bigger than the rest.
-    const double wrap = MeanDistance(Frame(strip, a, a.frames - 1), Frame(strip, a, 0));
-    EXPECT_LE(wrap, largestStep);
-    double smallest = largestStep;
-    for (int f = 0; f + 1 < a.frames; ++f) {
-      smallest = std::min(smallest, MeanDistance(Frame(strip, a, f), Frame(strip, a, f + 1)));
-    }
-    EXPECT_LE(wrap, 2.5 * smallest);
-  }
 }
 
 }  // namespace

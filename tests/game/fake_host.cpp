@@ -7,18 +7,20 @@ namespace dromly::testing {
 namespace {
 
 std::string Describe(Rect r) {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
 }
 
 }  // namespace
 
-FakeHost::FakeHost() { visibleControl[Index(ControlId::Image1)] = true; }
+FakeHost::FakeHost() {
+    visibleControl[Index(ControlId::Image1)] = true;
+}
 
 void FakeHost::Check(PictureId picture, Rect rect, const char* what) {
     const PictureSize size = ListedSize(picture);
-    if (rect.left < 0 || rect.top < 0 || rect.right > size.width || rect.bottom > size.height || rect.width() <= 0 ||
-        rect.height() <= 0)
+    if (rect.left < 0 || rect.top < 0 || rect.right > size.width || rect.bottom > size.height ||
+        rect.width() <= 0 || rect.height() <= 0)
         faults.push_back(std::string(what) + " " + Describe(rect) + " of picture " +
                          std::to_string(static_cast<int>(picture)));
 }

@@ -34,14 +34,24 @@ public:
     void ShowCelebrationBackdrop() override { ++backdropShows; }
     bool LoadPicture(PictureId picture, const std::string& file) override;
     bool LoadResultPicture(const std::string& file) override;
-    void SetVisible(ControlId control, bool visible) override { visibleControl[Index(control)] = visible; }
-    void SetEnabled(ControlId control, bool enabled) override { enabledControl[Index(control)] = enabled; }
+    void SetVisible(ControlId control, bool visible) override {
+        visibleControl[Index(control)] = visible;
+    }
+    void SetEnabled(ControlId control, bool enabled) override {
+        enabledControl[Index(control)] = enabled;
+    }
     void ShowWindow(WindowId window, bool shown) override { shownWindow[Index(window)] = shown; }
     void SetTimerInterval(TimerId timer, std::int32_t ms) override { interval[Index(timer)] = ms; }
     void SetTimerEnabled(TimerId timer, bool on) override { running[Index(timer)] = on; }
     void Beep(BeepKind kind) override { beeps.push_back(kind); }
-    void StartWaterSound() override { ++waterStarts; waterPlaying = true; }
-    void StopWaterSound() override { ++waterStops; waterPlaying = false; }
+    void StartWaterSound() override {
+        ++waterStarts;
+        waterPlaying = true;
+    }
+    void StopWaterSound() override {
+        ++waterStops;
+        waterPlaying = false;
+    }
 
     bool Enabled(ControlId c) const { return enabledControl[Index(c)]; }
     bool Visible(ControlId c) const { return visibleControl[Index(c)]; }
@@ -50,7 +60,11 @@ public:
     std::int32_t Interval(TimerId t) const { return interval[Index(t)]; }
     // Every copy whose rectangles left their pictures, as readable text.
     const std::vector<std::string>& Faults() const { return faults; }
-    void ForgetDrawing() { copies.clear(); pastes.clear(); lines.clear(); }
+    void ForgetDrawing() {
+        copies.clear();
+        pastes.clear();
+        lines.clear();
+    }
 
     // Files that fail to load.
     std::set<std::string> unreadable;
@@ -61,7 +75,7 @@ public:
     std::vector<BoardCopy> pastes;  // into the celebration backdrop
     std::vector<Line> lines;
     std::vector<BeepKind> beeps;
-    std::vector<std::string> loads;         // files asked for, also those that failed
+    std::vector<std::string> loads;        // files asked for, also those that failed
     std::vector<std::string> resultLoads;  // likewise for the result picture
     std::string resultShown = "builtin";
     Colour pen{};
@@ -70,7 +84,9 @@ public:
 
 private:
     template <typename Id>
-    static std::size_t Index(Id id) { return static_cast<std::size_t>(id); }
+    static std::size_t Index(Id id) {
+        return static_cast<std::size_t>(id);
+    }
     void Check(PictureId picture, Rect rect, const char* what);
 
     std::array<bool, 5> enabledControl{};

@@ -1,10 +1,10 @@
 // How the path takes in the cell ahead: which codes it accepts, which way the
 // water leaves them, and what happens at the board's rim and at full tables.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "fake_host.h"
 #include "game/game.h"
@@ -17,7 +17,7 @@ using testing::FakeHost;
 using testing::QueuedRandom;
 
 struct LeavingRow {
-    std::int32_t direction;              // how the water moves into the cell
+    std::int32_t direction;  // how the water moves into the cell
     std::vector<std::int32_t> codes;
     std::array<std::int32_t, 9> byClass;  // the recorded Direction for edge classes 1..9
 };
@@ -25,18 +25,12 @@ struct LeavingRow {
 // Rows by the water's motion and the piece's openings; a way out over the
 // rim records 5.
 const std::vector<LeavingRow> kLeaving = {
-    {1, {1, 7, 8}, {1, 5, 5, 1, 1, 1, 1, 5, 1}},
-    {1, {4, 11}, {2, 2, 5, 5, 2, 5, 2, 2, 2}},
-    {1, {6, 13}, {5, 5, 4, 4, 5, 4, 4, 4, 4}},
-    {2, {2, 7, 9}, {2, 2, 5, 5, 2, 5, 2, 2, 2}},
-    {2, {5, 12}, {1, 5, 5, 1, 1, 1, 1, 5, 1}},
-    {2, {6, 13}, {5, 3, 3, 5, 3, 3, 5, 3, 3}},
-    {3, {1, 7, 8}, {5, 3, 3, 5, 3, 3, 5, 3, 3}},
-    {3, {3, 10}, {2, 2, 5, 5, 2, 5, 2, 2, 2}},
-    {3, {5, 12}, {5, 5, 4, 4, 5, 4, 4, 4, 4}},
-    {4, {2, 7, 9}, {5, 5, 4, 4, 5, 4, 4, 4, 4}},
-    {4, {3, 10}, {1, 5, 5, 1, 1, 1, 1, 5, 1}},
-    {4, {4, 11}, {5, 3, 3, 5, 3, 3, 5, 3, 3}},
+    {1, {1, 7, 8}, {1, 5, 5, 1, 1, 1, 1, 5, 1}}, {1, {4, 11}, {2, 2, 5, 5, 2, 5, 2, 2, 2}},
+    {1, {6, 13}, {5, 5, 4, 4, 5, 4, 4, 4, 4}},   {2, {2, 7, 9}, {2, 2, 5, 5, 2, 5, 2, 2, 2}},
+    {2, {5, 12}, {1, 5, 5, 1, 1, 1, 1, 5, 1}},   {2, {6, 13}, {5, 3, 3, 5, 3, 3, 5, 3, 3}},
+    {3, {1, 7, 8}, {5, 3, 3, 5, 3, 3, 5, 3, 3}}, {3, {3, 10}, {2, 2, 5, 5, 2, 5, 2, 2, 2}},
+    {3, {5, 12}, {5, 5, 4, 4, 5, 4, 4, 4, 4}},   {4, {2, 7, 9}, {5, 5, 4, 4, 5, 4, 4, 4, 4}},
+    {4, {3, 10}, {1, 5, 5, 1, 1, 1, 1, 5, 1}},   {4, {4, 11}, {5, 3, 3, 5, 3, 3, 5, 3, 3}},
 };
 
 const std::array<std::vector<std::int32_t>, 4> kAccepted = {{
@@ -84,7 +78,8 @@ TEST_F(FlowPath, LeavingDirectionForEveryCodeAndEdgeClass) {
                 PathEndsAt(cell == 100 ? 101 : 100, row.direction);
                 game.Board[cell] = code;
                 Enter(row.direction, cell);
-                const std::int32_t expected = row.byClass[static_cast<std::size_t>(EdgeClass(cell) - 1)];
+                const std::int32_t expected =
+                    row.byClass[static_cast<std::size_t>(EdgeClass(cell) - 1)];
                 ASSERT_EQ(game.FlowCount, 3);
                 ASSERT_EQ(game.FlowPath.Cell[2], cell);
                 ASSERT_EQ(game.FlowPath.Dir[2], expected)
@@ -108,7 +103,8 @@ TEST_F(FlowPath, ExtendFlowAcceptsExactlyTheCodesOpenTowardsTheWater) {
             const bool taken = std::find(accepted.begin(), accepted.end(), code) != accepted.end();
             EXPECT_EQ(game.FlowCount, taken ? 3 : 2) << "direction " << d << " code " << code;
             if (!taken) {
-                EXPECT_EQ(game.FlowPath.Dir[1], 5) << "a code that does not connect closes the path";
+                EXPECT_EQ(game.FlowPath.Dir[1], 5)
+                    << "a code that does not connect closes the path";
                 EXPECT_EQ(game.StrokeCount, 2) << "and appends nothing";
             }
         }
@@ -156,13 +152,15 @@ TEST_F(FlowPath, StrokesThatWouldNotFitKeepTheCellOut) {
     const struct {
         std::int32_t strokeCount, code;
         bool taken;
-    } cases[] = {{380, 1, true}, {380, 4, false}, {379, 4, true}, {379, 7, false}, {378, 7, true}, {381, 1, false}};
+    } cases[] = {{380, 1, true},  {380, 4, false}, {379, 4, true},
+                 {379, 7, false}, {378, 7, true},  {381, 1, false}};
     for (const auto& c : cases) {
         PathEndsAt(100, 1);
         game.Board[101] = c.code;
         game.StrokeCount = c.strokeCount;
         game.ExtendFlow();
-        EXPECT_EQ(game.FlowCount, c.taken ? 3 : 2) << "code " << c.code << " at StrokeCount " << c.strokeCount;
+        EXPECT_EQ(game.FlowCount, c.taken ? 3 : 2)
+            << "code " << c.code << " at StrokeCount " << c.strokeCount;
         EXPECT_EQ(game.FlowPath.Dir[1], c.taken ? 1 : 5);
         EXPECT_LE(game.StrokeCount, 381);
     }

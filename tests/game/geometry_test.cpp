@@ -1,8 +1,8 @@
 // Where cells lie on the board surface, which cell a point falls on, and the
 // edge classes.
-#include <gtest/gtest.h>
-
 #include "game/geometry.h"
+
+#include <gtest/gtest.h>
 
 namespace dromly {
 namespace {
@@ -13,12 +13,14 @@ struct PointCase {
 
 TEST(Geometry, CellAtPointFollowsTheCellSquares) {
     const PointCase cases[] = {
-        {5, 6, 1},     {44, 45, 1},    {45, 45, 2},    {45, 46, 18},  {644, 485, 192}, {644, 6, 16},
-        {5, 485, 177}, {4, 100, 0},    {645, 100, 0},  {100, 5, 0},   {100, 486, 0},   {700, 280, 0},
-        {0, 0, 0},     {758, 493, 0},  {-1, 100, 0},   {100, -1, 0},  {4, 6, 0},       {5, 5, 0},
-        {644, 486, 0}, {645, 485, 0},  {-300, 200, 0}, {125, 246, 100}, {325, 246, 105},
+        {5, 6, 1},      {44, 45, 1},     {45, 45, 2},     {45, 46, 18},  {644, 485, 192},
+        {644, 6, 16},   {5, 485, 177},   {4, 100, 0},     {645, 100, 0}, {100, 5, 0},
+        {100, 486, 0},  {700, 280, 0},   {0, 0, 0},       {758, 493, 0}, {-1, 100, 0},
+        {100, -1, 0},   {4, 6, 0},       {5, 5, 0},       {644, 486, 0}, {645, 485, 0},
+        {-300, 200, 0}, {125, 246, 100}, {325, 246, 105},
     };
-    for (const PointCase& c : cases) EXPECT_EQ(CellAtPoint(c.x, c.y), c.cell) << "at (" << c.x << ", " << c.y << ")";
+    for (const PointCase& c : cases)
+        EXPECT_EQ(CellAtPoint(c.x, c.y), c.cell) << "at (" << c.x << ", " << c.y << ")";
 }
 
 TEST(Geometry, EveryPixelOfACellSquareMapsBackToThatCell) {
@@ -47,7 +49,8 @@ TEST(Geometry, ColumnAtXAndCellCorners) {
 
     const struct {
         std::int32_t cell, x, y;
-    } corners[] = {{1, 5, 6}, {16, 605, 6}, {17, 5, 46}, {177, 5, 446}, {192, 605, 446}, {100, 125, 246}};
+    } corners[] = {{1, 5, 6},     {16, 605, 6},    {17, 5, 46},
+                   {177, 5, 446}, {192, 605, 446}, {100, 125, 246}};
     for (const auto& c : corners) {
         EXPECT_EQ(CellX(c.cell), c.x) << "cell " << c.cell;
         EXPECT_EQ(CellY(c.cell), c.y) << "cell " << c.cell;
@@ -58,7 +61,8 @@ TEST(Geometry, ColumnAtXAndCellCorners) {
 TEST(Geometry, EdgeClassOfEveryCell) {
     for (std::int32_t cell = 1; cell <= kCells; ++cell) {
         const std::int32_t row = (cell - 1) / kColumns + 1, column = (cell - 1) % kColumns + 1;
-        const bool top = row == 1, bottom = row == kRows, left = column == 1, right = column == kColumns;
+        const bool top = row == 1, bottom = row == kRows, left = column == 1,
+                   right = column == kColumns;
         const std::int32_t expected = top && left       ? 1
                                       : top && right    ? 2
                                       : bottom && right ? 3
@@ -83,8 +87,8 @@ TEST(Geometry, OpeningsOfEveryCode) {
         std::int32_t code;
         bool right, bottom, left, top;
     } shapes[] = {
-        {1, 1, 0, 1, 0}, {2, 0, 1, 0, 1}, {3, 1, 1, 0, 0}, {4, 0, 1, 1, 0}, {5, 1, 0, 0, 1},
-        {6, 0, 0, 1, 1}, {7, 1, 1, 1, 1},
+        {1, 1, 0, 1, 0}, {2, 0, 1, 0, 1}, {3, 1, 1, 0, 0}, {4, 0, 1, 1, 0},
+        {5, 1, 0, 0, 1}, {6, 0, 0, 1, 1}, {7, 1, 1, 1, 1},
     };
     for (const auto& s : shapes) {
         for (std::int32_t code : {s.code, s.code + 7}) {

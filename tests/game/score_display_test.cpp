@@ -1,8 +1,8 @@
 // The score row: six glyphs, the strip telling the sign, clamped to six digits.
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "fake_host.h"
 #include "game/game.h"
@@ -37,7 +37,8 @@ Shown Draw(std::int32_t score) {
         const std::int32_t digit = copy.source.left / 12;
         EXPECT_EQ(copy.source, (Rect{12 * digit, 0, 12 * digit + 12, 20}));
         EXPECT_LE(digit, 9) << "the eleventh glyph is never drawn";
-        EXPECT_TRUE(copy.picture == PictureId::ScoreDigits || copy.picture == PictureId::NegativeScoreDigits);
+        EXPECT_TRUE(copy.picture == PictureId::ScoreDigits ||
+                    copy.picture == PictureId::NegativeScoreDigits);
         EXPECT_EQ(copy.picture, host.copies[0].picture) << "one strip for the whole row";
         shown.digits += static_cast<char>('0' + digit);
         shown.negative = copy.picture == PictureId::NegativeScoreDigits;
@@ -53,12 +54,12 @@ TEST(ScoreDisplay, DigitsAndStripForEachScore) {
         const char* digits;
         bool negative;
     } cases[] = {
-        {0, "000000", false},         {14, "000014", false},       {-60, "000060", true},
-        {-2, "000002", true},         {-1, "000001", true},        {1, "000001", false},
-        {2014, "002014", false},      {123456, "123456", false},   {-987654, "987654", true},
-        {999999, "999999", false},    {1000000, "999999", false},  {most, "999999", false},
-        {-999999, "999999", true},    {-1000000, "999999", true},  {least, "999999", true},
-        {100000, "100000", false},    {909090, "909090", false},   {-100001, "100001", true},
+        {0, "000000", false},      {14, "000014", false},      {-60, "000060", true},
+        {-2, "000002", true},      {-1, "000001", true},       {1, "000001", false},
+        {2014, "002014", false},   {123456, "123456", false},  {-987654, "987654", true},
+        {999999, "999999", false}, {1000000, "999999", false}, {most, "999999", false},
+        {-999999, "999999", true}, {-1000000, "999999", true}, {least, "999999", true},
+        {100000, "100000", false}, {909090, "909090", false},  {-100001, "100001", true},
     };
     for (const auto& c : cases) {
         const Shown shown = Draw(c.score);

@@ -3,11 +3,11 @@
 // purpose until the stroke table is full. After every step the tables must
 // hold together; after every game the water, the score and the stage must
 // agree with the tables.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <random>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "fake_host.h"
 #include "game/game.h"
@@ -23,7 +23,8 @@ using testing::Line;
 // Deals crosses more often than chance would, so paths get long and costly.
 class CrossHeavyRandom final : public RandomSource {
 public:
-    explicit CrossHeavyRandom(std::uint64_t seed) : generator_(seed), engine_(seed ^ 0x9e3779b97f4a7c15ull) {}
+    explicit CrossHeavyRandom(std::uint64_t seed)
+        : generator_(seed), engine_(seed ^ 0x9e3779b97f4a7c15ull) {}
     double crossShare = 0.0;
     std::int32_t Draw(std::int32_t n) override {
         if (n == 7 && std::bernoulli_distribution(crossShare)(engine_)) return 6;
@@ -38,7 +39,9 @@ private:
 constexpr std::int32_t kStep[] = {1, 16, -1, -16};
 constexpr std::int32_t kMotionOf[] = {1, 3, 2, 4};  // Direction 1..4 to EntryMotion
 
-Side Opposite(std::int32_t direction) { return static_cast<Side>((direction + 1) % 4 + 1); }
+Side Opposite(std::int32_t direction) {
+    return static_cast<Side>((direction + 1) % 4 + 1);
+}
 
 bool SameRowOrColumn(std::int32_t from, std::int32_t to, std::int32_t direction) {
     if (to < 1 || to > kCells) return false;
@@ -52,7 +55,8 @@ struct Totals {
 
 class Soak {
 public:
-    Soak(std::uint64_t seed, Totals& totals) : random_(seed), player_(seed * 31 + 1), totals_(totals) {
+    Soak(std::uint64_t seed, Totals& totals)
+        : random_(seed), player_(seed * 31 + 1), totals_(totals) {
         testing::CreateWindowState(host_);
         host_.keepCopies = false;
         game_.SetDefaultAppearance();
@@ -73,13 +77,17 @@ public:
         CheckTables();
 
         const int kind = Uniform(0, 99);
-        const Style style = kind < 20 ? Style::FillTheTable : kind < 60 ? Style::Build : Style::Chaos;
+        const Style style = kind < 20   ? Style::FillTheTable
+                            : kind < 60 ? Style::Build
+                                        : Style::Chaos;
         const bool waterEarly = style != Style::FillTheTable && Chance(0.3);
         random_.crossShare = style == Style::FillTheTable ? 0.5 : Chance(0.5) ? 0.0 : 0.5;
         if (waterEarly) game_.Timer1Timer();
         for (int step = 0; step < 400000 && GameRuns(); ++step) {
-            if (style == Style::Chaos || PathClosed()) Act();
-            else BuildPath(style, waterEarly);
+            if (style == Style::Chaos || PathClosed())
+                Act();
+            else
+                BuildPath(style, waterEarly);
             if (::testing::Test::HasFatalFailure()) return;
         }
         ASSERT_FALSE(GameRuns()) << "a game that never ends";
@@ -95,8 +103,12 @@ private:
     };
 
     bool Chance(double p) { return std::bernoulli_distribution(p)(player_); }
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(player_); }
-    bool GameRuns() const { return host_.Running(TimerId::Timer1) || host_.Running(TimerId::Timer2); }
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(player_);
+    }
+    bool GameRuns() const {
+        return host_.Running(TimerId::Timer1) || host_.Running(TimerId::Timer2);
+    }
     bool PathClosed() const { return game_.FlowPath.Dir[game_.FlowCount - 1] == 5; }
 
     void ChooseSettings() {
@@ -152,9 +164,12 @@ private:
             return;
         }
         const std::int32_t piece = game_.NextPieces[1];
-        if (piece == wanted || (style == Style::Build && LeadsOn(piece, ahead, direction))) PressCell(ahead);
-        else if (style == Style::Build ? Chance(0.9) : Chance(0.03)) PressCell(Uniform(1, kCells));
-        else Skip();
+        if (piece == wanted || (style == Style::Build && LeadsOn(piece, ahead, direction)))
+            PressCell(ahead);
+        else if (style == Style::Build ? Chance(0.9) : Chance(0.03))
+            PressCell(Uniform(1, kCells));
+        else
+            Skip();
         CheckTables();
         if (waterRuns && Chance(0.5)) Ticks(Uniform(1, 30));
     }
@@ -180,7 +195,8 @@ private:
     std::int32_t Run(std::int32_t cell, std::int32_t direction) const {
         std::int32_t length = 0;
         for (std::int32_t at = cell, next = at + kStep[direction - 1];
-             SameRowOrColumn(at, next, direction) && game_.Board[next] == kEmpty; at = next, next += kStep[direction - 1])
+             SameRowOrColumn(at, next, direction) && game_.Board[next] == kEmpty;
+             at = next, next += kStep[direction - 1])
             ++length;
         return length;
     }
@@ -188,7 +204,8 @@ private:
     std::int32_t ExitOf(std::int32_t piece, std::int32_t direction) const {
         if (piece == kCross) return direction;
         for (std::int32_t side = 1; side <= 4; ++side)
-            if (side != static_cast<std::int32_t>(Opposite(direction)) && OpensTo(piece, static_cast<Side>(side)))
+            if (side != static_cast<std::int32_t>(Opposite(direction)) &&
+                OpensTo(piece, static_cast<Side>(side)))
                 return side;
         return direction;
     }
@@ -226,7 +243,8 @@ private:
 
     void CheckTables() {
         ASSERT_TRUE(host_.Faults().empty()) << host_.Faults().front();
-        ASSERT_TRUE(game_.FlowCount == 0 || (game_.FlowCount >= 2 && game_.FlowCount <= 251)) << game_.FlowCount;
+        ASSERT_TRUE(game_.FlowCount == 0 || (game_.FlowCount >= 2 && game_.FlowCount <= 251))
+            << game_.FlowCount;
         ASSERT_TRUE(game_.StrokeCount >= 0 && game_.StrokeCount <= 381) << game_.StrokeCount;
         ASSERT_LE(game_.CurrentStroke, std::max(game_.StrokeCount, 1));
         if (game_.FlowCount < 2) return;
@@ -252,7 +270,8 @@ private:
                 !OpensTo(game_.Board[to], Opposite(d)))
                 broken = k + 1;
             else
-                strokes += static_cast<std::int32_t>(StrokesFor(game_.Board[to], kMotionOf[d - 1]).size());
+                strokes +=
+                    static_cast<std::int32_t>(StrokesFor(game_.Board[to], kMotionOf[d - 1]).size());
         }
         ASSERT_EQ(broken, 0) << "the path does not lead into entry " << broken;
         ASSERT_EQ(game_.FlowPath.Cell[1], SourceCell());
@@ -260,7 +279,8 @@ private:
         ASSERT_TRUE(d >= 1 && d <= 5);
         if (d <= 4) {
             const std::int32_t from = game_.FlowPath.Cell[last];
-            ASSERT_TRUE(SameRowOrColumn(from, from + kStep[d - 1], d)) << "an open end pointing off the board";
+            ASSERT_TRUE(SameRowOrColumn(from, from + kStep[d - 1], d))
+                << "an open end pointing off the board";
         }
         ASSERT_EQ(game_.StrokeCount, strokes + 1);
     }
@@ -293,7 +313,8 @@ private:
         for (std::int32_t k = 1; k < game_.CurrentStroke; ++k)
             expected += 2LL * game_.WaterStrokes.Ticks[k] * game_.WaterStrokes.Points[k];
         ASSERT_EQ(game_.Score, expected);
-        ASSERT_EQ(game_.CurrentStroke, game_.StrokeCount) << "the water ran to the end of the written strokes";
+        ASSERT_EQ(game_.CurrentStroke, game_.StrokeCount)
+            << "the water ran to the end of the written strokes";
 
         // The water only ever wets the cells of the path.
         std::set<std::int32_t> pathCells;
@@ -301,7 +322,8 @@ private:
         for (const Line& line : host_.lines) {
             ASSERT_EQ(line.pen, (Colour{0, 0, 255}));
             const std::int32_t cell = CellAtPoint(line.from.x, line.from.y);
-            ASSERT_TRUE(pathCells.contains(cell)) << "water at (" << line.from.x << ", " << line.from.y << ")";
+            ASSERT_TRUE(pathCells.contains(cell))
+                << "water at (" << line.from.x << ", " << line.from.y << ")";
         }
 
         const bool cleared = game_.Score > game_.TargetScore;
@@ -318,7 +340,8 @@ private:
         totals_.celebrations += host_.Shown(WindowId::Form4);
         totals_.stageUps += stageAfter > stageBefore;
         if (host_.Shown(WindowId::Form4)) {
-            for (int i = Uniform(0, 20); i > 0; --i) Chance(0.5) ? game_.Timer3Timer() : game_.Timer4Timer();
+            for (int i = Uniform(0, 20); i > 0; --i)
+                Chance(0.5) ? game_.Timer3Timer() : game_.Timer4Timer();
             ASSERT_TRUE(host_.Faults().empty());
         }
     }
@@ -348,11 +371,13 @@ TEST(Soak, ThousandsOfRandomGamesKeepTheTablesWhole) {
             if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << ", game " << game;
         }
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("%d games in %.1f s: %d with a full stroke table, longest path %d entries, %d stage ups, "
-                "%d celebrations\n",
-                totals.games, seconds, totals.fullStrokeTables, totals.longestPath, totals.stageUps,
-                totals.celebrations);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf(
+        "%d games in %.1f s: %d with a full stroke table, longest path %d entries, %d stage ups, "
+        "%d celebrations\n",
+        totals.games, seconds, totals.fullStrokeTables, totals.longestPath, totals.stageUps,
+        totals.celebrations);
     EXPECT_EQ(totals.games, 3000);
     EXPECT_GT(totals.fullStrokeTables, 0) << "no game reached the end of the stroke table";
     EXPECT_GT(totals.celebrations, 0) << "no game cleared the third stage";

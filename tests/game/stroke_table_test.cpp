@@ -1,9 +1,9 @@
 // The strokes each piece appends for each way the water enters it.
-#include <gtest/gtest.h>
-
 #include <set>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "fake_host.h"
 #include "game/game.h"
@@ -67,7 +67,8 @@ protected:
 
     Stroke Entry(std::int32_t k) const {
         const WaterStrokesT& s = game.WaterStrokes;
-        return {s.Ticks[k], s.OffsetAx[k], s.OffsetAy[k], s.OffsetBx[k], s.OffsetBy[k], s.StepX[k], s.StepY[k]};
+        return {s.Ticks[k],    s.OffsetAx[k], s.OffsetAy[k], s.OffsetBx[k],
+                s.OffsetBy[k], s.StepX[k],    s.StepY[k]};
     }
     bool TableIsEmpty() const {
         for (std::int32_t k = 1; k <= 380; ++k)
@@ -80,25 +81,29 @@ TEST_F(StrokeTable, EveryHandledPairWritesItsStrokesInOrder) {
     const auto pairs = HandledPairs();
     ASSERT_EQ(pairs.size(), 28u);
     for (const auto& [pair, points] : pairs) {
-        SCOPED_TRACE("code " + std::to_string(pair.code) + " motion " + std::to_string(pair.motion));
+        SCOPED_TRACE("code " + std::to_string(pair.code) + " motion " +
+                     std::to_string(pair.motion));
         game.WaterStrokes = {};
         game.StrokeCount = 2;
         game.AppendStrokes(pair.code, pair.motion);
         const auto count = static_cast<std::int32_t>(pair.strokes.size());
         ASSERT_EQ(game.StrokeCount, 2 + count);
         for (std::int32_t i = 0; i < count; ++i) {
-            EXPECT_EQ(Entry(2 + i), pair.strokes[static_cast<std::size_t>(i)]) << "stroke " << i + 1;
+            EXPECT_EQ(Entry(2 + i), pair.strokes[static_cast<std::size_t>(i)])
+                << "stroke " << i + 1;
             EXPECT_EQ(game.WaterStrokes.Points[2 + i], points);
         }
         EXPECT_EQ(game.WaterStrokes.Points[1], 0) << "nothing before StrokeCount is touched";
-        EXPECT_EQ(game.WaterStrokes.Points[game.StrokeCount], 0) << "the first free entry stays empty";
+        EXPECT_EQ(game.WaterStrokes.Points[game.StrokeCount], 0)
+            << "the first free entry stays empty";
     }
 }
 
 TEST_F(StrokeTable, UnhandledPairsWriteNothing) {
     std::set<std::pair<std::int32_t, std::int32_t>> handled;
     for (const auto& [pair, points] : HandledPairs()) handled.insert({pair.code, pair.motion});
-    for (std::int32_t code : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 98, 99, 100}) {
+    for (std::int32_t code :
+         {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 98, 99, 100}) {
         for (std::int32_t motion = -1; motion <= 6; ++motion) {
             if (handled.contains({code, motion})) continue;
             game.StrokeCount = 5;
@@ -123,7 +128,7 @@ TEST_F(StrokeTable, AFullTableTakesOnlyWhatFitsWhole) {
     const struct {
         std::int32_t strokeCount, code, motion, after;
     } cases[] = {
-        {380, 1, 1, 381}, {381, 1, 1, 381}, {380, 4, 1, 380}, {379, 4, 1, 381}, {379, 7, 1, 379},
+        {380, 1, 1, 381}, {381, 1, 1, 381}, {380, 4, 1, 380}, {379, 4, 1, 381},   {379, 7, 1, 379},
         {378, 7, 1, 381}, {0, 1, 1, 0},     {-5, 7, 1, -5},   {1000, 2, 3, 1000},
     };
     for (const auto& c : cases) {

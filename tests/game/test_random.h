@@ -2,12 +2,12 @@
 // Chance for the tests: queued values first, then a seeded generator; every
 // draw is kept, with its range, so a test can check the order of draws.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/random_source.h"
 
@@ -16,7 +16,9 @@ namespace dromly::testing {
 class QueuedRandom final : public RandomSource {
 public:
     explicit QueuedRandom(std::uint64_t seed = 7) : generator_(seed) {}
-    void Queue(std::initializer_list<std::int32_t> values) { queued_.insert(queued_.end(), values); }
+    void Queue(std::initializer_list<std::int32_t> values) {
+        queued_.insert(queued_.end(), values);
+    }
     std::int32_t Draw(std::int32_t n) override {
         ranges.push_back(n);
         if (queued_.empty()) return generator_.Draw(n);

@@ -1,9 +1,9 @@
 // What the water draws through one cell: 40 lines of 6 pixels across the
 // channel, from the entry edge to the exit edge, scoring 2 x Points each.
-#include <gtest/gtest.h>
-
 #include <set>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "fake_host.h"
 #include "game/game.h"
@@ -75,7 +75,8 @@ TEST(WaterLines, EveryPassageDrawsFortyLinesAcrossTheChannel) {
                 const int across = vertical ? line.from.y - kY : line.from.x - kX;
                 EXPECT_EQ(across, 17) << "on the channel band 17..22";
                 for (int i = 0; i < 6; ++i) {
-                    const int px = line.from.x + (vertical ? 0 : i), py = line.from.y + (vertical ? i : 0);
+                    const int px = line.from.x + (vertical ? 0 : i),
+                              py = line.from.y + (vertical ? i : 0);
                     EXPECT_TRUE(px >= kX && px < kX + 40 && py >= kY && py < kY + 40)
                         << "pixel (" << px << ", " << py << ") outside the cell";
                     pixels.insert({px, py});
@@ -86,10 +87,22 @@ TEST(WaterLines, EveryPassageDrawsFortyLinesAcrossTheChannel) {
 
             const Line& last = run.lines.back();
             switch (p.leaves) {
-                case 1: EXPECT_EQ(last.from.x, kX + 39); EXPECT_EQ(last.to.x, kX + 39); break;
-                case 2: EXPECT_EQ(last.from.x, kX); EXPECT_EQ(last.to.x, kX); break;
-                case 3: EXPECT_EQ(last.from.y, kY + 39); EXPECT_EQ(last.to.y, kY + 39); break;
-                case 4: EXPECT_EQ(last.from.y, kY); EXPECT_EQ(last.to.y, kY); break;
+                case 1:
+                    EXPECT_EQ(last.from.x, kX + 39);
+                    EXPECT_EQ(last.to.x, kX + 39);
+                    break;
+                case 2:
+                    EXPECT_EQ(last.from.x, kX);
+                    EXPECT_EQ(last.to.x, kX);
+                    break;
+                case 3:
+                    EXPECT_EQ(last.from.y, kY + 39);
+                    EXPECT_EQ(last.to.y, kY + 39);
+                    break;
+                case 4:
+                    EXPECT_EQ(last.from.y, kY);
+                    EXPECT_EQ(last.to.y, kY);
+                    break;
             }
             EXPECT_EQ(run.brush.EdgeA, last.from) << "the front rests on the last line drawn";
             EXPECT_EQ(run.brush.EdgeB, last.to);

@@ -1,8 +1,8 @@
 // The path through laid pieces: which cells it takes in, in one press or
 // many, where it closes, and the strokes each cell appends.
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "replay_harness.h"
 
@@ -66,10 +66,21 @@ const ChainCase kChains[] = {
      {{101, 1}, {103, 1}},
      "flow 6 100:1 101:1 102:1 103:1 104:2",
      {{1, 1}, {8, 1}, {1, 1}, {11, 1}}},
-    {"over the right edge", Source(110, 1), {{111, 1}, {112, 1}}, "flow 4 110:1 111:1 112:5", {{1, 1}, {1, 1}}},
-    {"turning down at the right edge", Source(110, 1), {{111, 1}, {112, 4}}, "flow 4 110:1 111:1 112:2",
+    {"over the right edge",
+     Source(110, 1),
+     {{111, 1}, {112, 1}},
+     "flow 4 110:1 111:1 112:5",
+     {{1, 1}, {1, 1}}},
+    {"turning down at the right edge",
+     Source(110, 1),
+     {{111, 1}, {112, 4}},
+     "flow 4 110:1 111:1 112:2",
      {{1, 1}, {4, 1}}},
-    {"over the top edge", Source(36, 4), {{20, 2}, {4, 2}}, "flow 4 36:4 20:4 4:5", {{2, 4}, {2, 4}}},
+    {"over the top edge",
+     Source(36, 4),
+     {{20, 2}, {4, 2}},
+     "flow 4 36:4 20:4 4:5",
+     {{2, 4}, {2, 4}}},
     {"along the bottom row into a corner",
      Source(164, 2),
      {{180, 6}, {179, 1}, {178, 1}, {177, 5}, {161, 2}},
@@ -98,23 +109,26 @@ TEST(Chains, ThePathAndItsStrokesForEachLayout) {
 
         std::vector<std::string> strokes = {SourceStroke(c.layout.outlet)};
         for (const Call& call : c.calls)
-            for (const std::string& s : StrokesOf(call.code, call.entryMotion)) strokes.push_back(s);
+            for (const std::string& s : StrokesOf(call.code, call.entryMotion))
+                strokes.push_back(s);
         EXPECT_EQ(dump.Strokes(), strokes);
-        EXPECT_EQ(dump.Line("strokes"), "strokes " + std::to_string(strokes.size() + 1) + " current 1");
+        EXPECT_EQ(dump.Line("strokes"),
+                  "strokes " + std::to_string(strokes.size() + 1) + " current 1");
         for (const Lay& lay : c.lays) {
             const int row = (lay.cell - 1) / 16 + 1, column = (lay.cell - 1) % 16 + 1;
             std::istringstream cells(dump.Line("row " + std::to_string(row)));
             std::string word;
             for (int i = 0; i < 2 + column; ++i) cells >> word;
-            EXPECT_EQ(word, std::to_string(lay.code)) << "every piece stays where it was laid, cell " << lay.cell;
+            EXPECT_EQ(word, std::to_string(lay.code))
+                << "every piece stays where it was laid, cell " << lay.cell;
         }
     }
 }
 
 // Once closed, the path stays closed, even for a piece that would connect.
 TEST(Chains, AClosedPathTakesNothingMore) {
-    const Replayed run =
-        Play(StartAndLay({}, {{101, 1}, {102, 2}}) + "dump\n" + PressCell(103) + PressCell(86) + "dump\n");
+    const Replayed run = Play(StartAndLay({}, {{101, 1}, {102, 2}}) + "dump\n" + PressCell(103) +
+                              PressCell(86) + "dump\n");
     ASSERT_EQ(run.dumps.size(), 2u);
     EXPECT_EQ(run.dumps[0].Line("flow"), "flow 3 100:1 101:5");
     EXPECT_EQ(run.dumps[1].Line("flow"), "flow 3 100:1 101:5");

@@ -53,7 +53,8 @@ TEST(ScriptErrors, EachBadLineIsNamed) {
 TEST(ScriptErrors, ADrawOutOfItsRangeNamesTheDrawsLine) {
     const Replayed run = Play("tick\ndraws 0 1 2 7\n\nstart\ndump\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find("line 2: draw value 7 is not below 7"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("line 2: draw value 7 is not below 7"), std::string::npos)
+        << run.errors;
     EXPECT_TRUE(run.dumps.empty());
 }
 

@@ -57,7 +57,8 @@ TEST(FullTable, ACrossingThatWouldNotFitClosesThePath) {
     EXPECT_EQ(laid.Line("strokes"), "strokes 379 current 1");
     EXPECT_EQ(laid.Line("flow").substr(0, 9), "flow 133 ");
     EXPECT_EQ(FlowEnd(laid), "149:5");
-    EXPECT_EQ(laid.Line("row 10"), "row 10 5 7 7 7 7 7 0 0 0 8 0 0 0 0 0 0") << "the crossing stays on the board";
+    EXPECT_EQ(laid.Line("row 10"), "row 10 5 7 7 7 7 7 0 0 0 8 0 0 0 0 0 0")
+        << "the crossing stays on the board";
     EXPECT_EQ(laid.Strokes().size(), 378u);
     EXPECT_EQ(laid.Strokes().back(), "13 15 0 15 0 1 0 1");
 
@@ -82,7 +83,8 @@ TEST(FullTable, TheLastEntryIsUsedAndNothingBeyondIt) {
     const Dump& end = run.dumps[1];
     EXPECT_EQ(end.Line("strokes"), "strokes 381 current 381");
     EXPECT_EQ(end.Line("score"), "score 10654");
-    EXPECT_EQ(end.Line("brush"), "brush 284 383 284 389 1 0 1 0") << "on the right edge of cell 151";
+    EXPECT_EQ(end.Line("brush"), "brush 284 383 284 389 1 0 1 0")
+        << "on the right edge of cell 151";
 }
 
 }  // namespace

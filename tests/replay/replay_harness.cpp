@@ -1,9 +1,9 @@
 #include "replay_harness.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "replay.h"
 
@@ -63,13 +63,15 @@ namespace {
 // Start picks interior cells as a row band 0..9 and a column offset 0..13.
 std::string InteriorCellDraws(int cell) {
     const int band = (cell - 18) / 16, offset = cell - 18 - 16 * band;
-    EXPECT_TRUE(band >= 0 && band <= 9 && offset >= 0 && offset <= 13) << "cell " << cell << " is not interior";
+    EXPECT_TRUE(band >= 0 && band <= 9 && offset >= 0 && offset <= 13)
+        << "cell " << cell << " is not interior";
     return " " + std::to_string(band) + " " + std::to_string(offset);
 }
 
 }  // namespace
 
-std::string StartAndLay(const Layout& layout, const std::vector<Lay>& lays, const std::vector<int>& queueAfter) {
+std::string StartAndLay(const Layout& layout, const std::vector<Lay>& lays,
+                        const std::vector<int>& queueAfter) {
     std::vector<int> deals;
     for (const Lay& lay : lays) deals.push_back(lay.code);
     deals.insert(deals.end(), queueAfter.begin(), queueAfter.end());
@@ -79,7 +81,8 @@ std::string StartAndLay(const Layout& layout, const std::vector<Lay>& lays, cons
     for (std::size_t i = 0; i < 4; ++i) draws += " " + std::to_string(deals[i] - 1);
     draws += " " + std::to_string(layout.outlet - 1) + InteriorCellDraws(layout.sourceCell);
     for (int cell : layout.obstacles) draws += InteriorCellDraws(cell);
-    for (const auto& [cell, code] : layout.fixedPipes) draws += InteriorCellDraws(cell) + " " + std::to_string(code - 8);
+    for (const auto& [cell, code] : layout.fixedPipes)
+        draws += InteriorCellDraws(cell) + " " + std::to_string(code - 8);
     for (std::size_t i = 4; i < deals.size(); ++i) draws += " " + std::to_string(deals[i] - 1);
 
     std::string script = "tick\n" + draws + "\nstart\n";

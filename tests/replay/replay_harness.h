@@ -46,7 +46,8 @@ struct Layout {
 // The start-up pass, then a Start laid out as `layout` whose queue deals
 // `lays`' codes in order and then `queueAfter` (pieces of code 1 for the
 // rest), then a press for each of `lays`.
-std::string StartAndLay(const Layout& layout, const std::vector<Lay>& lays, const std::vector<int>& queueAfter = {});
+std::string StartAndLay(const Layout& layout, const std::vector<Lay>& lays,
+                        const std::vector<int>& queueAfter = {});
 
 // The strokes a piece of `code` entered with `entryMotion` appends, as the
 // dump prints them (Ticks, offsets, step, Points).

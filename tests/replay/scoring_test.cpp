@@ -71,8 +71,8 @@ TEST(Scoring, AScoreEqualToTheTargetDoesNotAdvance) {
         const char* stage;
     } cases[] = {{"613", "stage 2"}, {"614", "stage 1"}, {"615", "stage 1"}};
     for (const auto& c : cases) {
-        const Replayed run =
-            Play("set AdvanceScore " + std::string(c.target) + "\n" + StartAndLay({}, lays) + "skip\nskip\nrun\ndump\n");
+        const Replayed run = Play("set AdvanceScore " + std::string(c.target) + "\n" +
+                                  StartAndLay({}, lays) + "skip\nskip\nrun\ndump\n");
         ASSERT_EQ(run.dumps.size(), 1u) << run.errors;
         EXPECT_EQ(run.dumps[0].Line("score"), "score 614");
         EXPECT_EQ(run.dumps[0].Line("stage").substr(0, 7), c.stage) << "target " << c.target;
@@ -85,14 +85,15 @@ TEST(Scoring, AScoreEqualToTheTargetDoesNotAdvance) {
 TEST(Scoring, TwoLinesAtAStrokeBoundary) {
     Layout layout;
     layout.fixedPipes = {{102, 11}, {155, 8}, {157, 11}};
-    const Replayed run =
-        Play(StartAndLay(layout, {{101, 1}}) + "delay\ndump\ntick 6\ndump\ntick 38\ndump\ntick\ndump\n");
+    const Replayed run = Play(StartAndLay(layout, {{101, 1}}) +
+                              "delay\ndump\ntick 6\ndump\ntick 38\ndump\ntick\ndump\n");
     ASSERT_EQ(run.dumps.size(), 4u) << run.errors;
     EXPECT_EQ(run.dumps[0].Line("score"), "score 2");
     EXPECT_EQ(run.dumps[0].Line("brush"), "brush 158 263 158 269 1 0 1 6");
     EXPECT_EQ(run.dumps[0].Line("events"), "events water-off warning ok water-on");
     EXPECT_EQ(run.dumps[0].Line("timers"), "timers off 10000 on 110 off 100 off 100");
-    EXPECT_EQ(run.dumps[1].Line("score"), "score 16") << "the source's last line and the straight's first";
+    EXPECT_EQ(run.dumps[1].Line("score"), "score 16")
+        << "the source's last line and the straight's first";
     EXPECT_EQ(run.dumps[1].Line("brush"), "brush 165 263 165 269 1 0 1 39");
     EXPECT_EQ(run.dumps[2].Line("score"), "score 92");
     EXPECT_EQ(run.dumps[2].Line("brush"), "brush 203 263 203 269 1 0 1 1");
@@ -104,7 +105,8 @@ TEST(Scoring, TwoLinesAtAStrokeBoundary) {
 
 // After one skip the score climbs from -60 by 2 a line; the strip changes at 0.
 TEST(Scoring, TheScoreRowSwitchesStripAtZero) {
-    const Replayed run = Play(StartAndLay({}, {{101, 1}}) + "skip\ndump\ndelay\ntick 27\ndump\ntick\ndump\ntick\ndump\n");
+    const Replayed run = Play(StartAndLay({}, {{101, 1}}) +
+                              "skip\ndump\ndelay\ntick 27\ndump\ntick\ndump\ntick\ndump\n");
     ASSERT_EQ(run.dumps.size(), 4u) << run.errors;
     const char* const expected[][2] = {{"score -60", "display 000060 neg"},
                                        {"score -2", "display 000002 neg"},
@@ -119,8 +121,8 @@ TEST(Scoring, TheScoreRowSwitchesStripAtZero) {
 // A piece laid while the water runs is used if it comes in time; after the
 // end nothing is taken any more.
 TEST(Scoring, TheWaterUsesWhatIsLaidAheadOfItAndStopsAtTheEnd) {
-    const Replayed run = Play(StartAndLay({}, {{101, 1}}) + "delay\ntick 20\n" + PressCell(102) + "run\ndump\n" +
-                              PressCell(103) + "skip\ndump\n");
+    const Replayed run = Play(StartAndLay({}, {{101, 1}}) + "delay\ntick 20\n" + PressCell(102) +
+                              "run\ndump\n" + PressCell(103) + "skip\ndump\n");
     ASSERT_EQ(run.dumps.size(), 2u) << run.errors;
     EXPECT_EQ(run.dumps[0].Line("score"), "score 174");
     EXPECT_EQ(run.dumps[0].Line("flow"), "flow 4 100:1 101:1 102:1");

@@ -1,16 +1,15 @@
 // Snapshots drawn with the window's own drawing code, from pictures of plain
 // colours made here, so every pixel says where it came from.
-#include <gtest/gtest.h>
-
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QColor>
 #include <QImage>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <gtest/gtest.h>
 
 #include "replay_harness.h"
 
@@ -20,11 +19,21 @@ namespace {
 const QColor kBackground(128, 128, 128);
 const QColor kObstacle(90, 60, 30);
 const QColor kBlue(0, 0, 255);
-QColor Piece(int column) { return QColor(200, 20 * column, 40); }
-QColor Fixed(int column) { return QColor(40, 200, 20 * column); }
-QColor Source(int column) { return QColor(20 * column, 40, 200); }
-QColor Digit(int d) { return QColor(0, 100 + 10 * d, 0); }
-QColor NegativeDigit(int d) { return QColor(100 + 10 * d, 0, 0); }
+QColor Piece(int column) {
+    return QColor(200, 20 * column, 40);
+}
+QColor Fixed(int column) {
+    return QColor(40, 200, 20 * column);
+}
+QColor Source(int column) {
+    return QColor(20 * column, 40, 200);
+}
+QColor Digit(int d) {
+    return QColor(0, 100 + 10 * d, 0);
+}
+QColor NegativeDigit(int d) {
+    return QColor(100 + 10 * d, 0, 0);
+}
 
 QImage Strip(int width, int height, int cellWidth, QColor (*colour)(int)) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -64,7 +73,8 @@ protected:
     // Runs the replay in the picture folder; its status and its messages.
     std::pair<int, std::string> Replay(const std::string& script) {
         std::ofstream(dir / "script.txt") << script;
-        const std::string command = "cd '" + dir.string() + "' && '" + DROMLY_REPLAY_BINARY + "' script.txt 2>&1";
+        const std::string command =
+            "cd '" + dir.string() + "' && '" + DROMLY_REPLAY_BINARY + "' script.txt 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         std::string out;
         char buffer[4096];
@@ -152,7 +162,8 @@ TEST_F(Snapshot, AMissingPictureThatIsDrawnFromStopsTheSnapshot) {
     const auto [status, out] = Replay("tick\nsnapshot before.png\nstart\nsnapshot after.png\n");
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(std::filesystem::exists(dir / "before.png")) << "nothing was drawn from p.bmp yet";
-    EXPECT_NE(out.find("line 4: snapshot: cannot read the picture p.bmp"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 4: snapshot: cannot read the picture p.bmp"), std::string::npos)
+        << out;
 }
 
 }  // namespace

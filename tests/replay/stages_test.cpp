@@ -161,7 +161,8 @@ TEST(Start, TheStagesMoveOnToTheCelebration) {
     EXPECT_EQ(firstEnd.Line("score"), "score 654");
     EXPECT_EQ(firstEnd.Line("display"), "display 000654 pos");
     EXPECT_EQ(firstEnd.Line("stage"), "stage 2 obstacles 3 target 600");
-    EXPECT_EQ(firstEnd.Line("flow"), "flow 10 100:1 101:1 102:1 103:1 104:1 105:1 106:1 107:1 108:1");
+    EXPECT_EQ(firstEnd.Line("flow"),
+              "flow 10 100:1 101:1 102:1 103:1 104:1 105:1 106:1 107:1 108:1");
     EXPECT_EQ(firstEnd.Line("strokes"), "strokes 10 current 10");
     EXPECT_EQ(firstEnd.Line("brush"), "brush 484 263 484 269 1 0 1 0");
     EXPECT_EQ(firstEnd.Line("image"), "image ome");

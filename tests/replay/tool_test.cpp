@@ -1,12 +1,11 @@
 // The replay as a program: a script file or standard input, exit statuses,
 // and snapshots where the build has no pictures.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 #include "replay_harness.h"
 #include "snapshot.h"
@@ -74,10 +73,13 @@ TEST_F(Tool, FailuresExitWithAMessage) {
 }
 
 TEST_F(Tool, SnapshotsNeedTheDrawingCode) {
-    if (replay::SnapshotsAvailable()) GTEST_SKIP() << "this build draws snapshots (checked by the pixel tests)";
-    const Ran run = Shell("cd '" + dir.string() + "' && printf 'tick\\nsnapshot board.png\\n' | '" + tool + "' 2>&1");
+    if (replay::SnapshotsAvailable())
+        GTEST_SKIP() << "this build draws snapshots (checked by the pixel tests)";
+    const Ran run = Shell("cd '" + dir.string() + "' && printf 'tick\\nsnapshot board.png\\n' | '" +
+                          tool + "' 2>&1");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("line 2: snapshot: snapshots are not available"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("line 2: snapshot: snapshots are not available"), std::string::npos)
+        << run.out;
     EXPECT_FALSE(std::filesystem::exists(dir / "board.png"));
 }
 

@@ -24,7 +24,8 @@ protected:
         QRadioButton* item = group->Item(index);
         QStyleOptionButton option;
         option.initFrom(item);
-        const QRect mark = item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+        const QRect mark =
+            item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
         QTest::mouseClick(item, Qt::LeftButton, {}, mark.center());
     }
     void ExpectSheets(const char* pipe, const char* source, const char* fixed) {
@@ -32,7 +33,8 @@ protected:
         EXPECT_EQ(PixelOf(w.form1, PictureId::SourceSheet), ColourOfFile(source)) << source;
         EXPECT_EQ(PixelOf(w.form1, PictureId::FixedPipeSheet), ColourOfFile(fixed)) << fixed;
     }
-    void ExpectNames(const char* background, const char* pipe, const char* source, const char* fixed) {
+    void ExpectNames(const char* background, const char* pipe, const char* source,
+                     const char* fixed) {
         EXPECT_EQ(look().BackgroundFile, background);
         EXPECT_EQ(look().PipeSheetFile, pipe);
         EXPECT_EQ(look().SourceSheetFile, source);
@@ -79,13 +81,15 @@ TEST_F(AppearanceWindow, IsLaidOutAsDesignedAndStartsOnTheFirstItems) {
 }
 
 TEST_F(AppearanceWindow, ABackgroundIsOnlyNamedUntilTheNextStart) {
-    const std::pair<int, const char*> choices[] = {
-        {1, "bord-2.bmp"}, {2, "bord-3.bmp"}, {3, "bord-4.bmp"}, {4, "bord-1.bmp"}, {0, "bord-5.bmp"}, {4, "bord-1.bmp"}};
+    const std::pair<int, const char*> choices[] = {{1, "bord-2.bmp"}, {2, "bord-3.bmp"},
+                                                   {3, "bord-4.bmp"}, {4, "bord-1.bmp"},
+                                                   {0, "bord-5.bmp"}, {4, "bord-1.bmp"}};
     for (const auto& [item, file] : choices) {
         Choose(w.form3.RadioGroup1, item);
         EXPECT_EQ(w.form3.RadioGroup1->ItemIndex(), item);
         EXPECT_EQ(look().BackgroundFile, file) << "item " << item;
-        EXPECT_EQ(PixelOf(w.form1, PictureId::BackBuffer, 300, 300), ColourOfFile("bord-5.bmp")) << "item " << item;
+        EXPECT_EQ(PixelOf(w.form1, PictureId::BackBuffer, 300, 300), ColourOfFile("bord-5.bmp"))
+            << "item " << item;
     }
     EXPECT_EQ(w.beeps, 0);
     QTest::mouseClick(w.form1.Button1, Qt::LeftButton);  // Start, on "無地"
@@ -128,7 +132,8 @@ TEST_F(AppearanceWindow, AnUnreadableSheetIsReportedAndTheSheetsAfterItAreLeft) 
     Choose(w.form3.RadioGroup2, 1);
     ASSERT_EQ(w.reporter.reports.size(), 1);
     ASSERT_EQ(w.reporter.reports[0].size(), 1);
-    EXPECT_TRUE(w.reporter.reports[0][0].startsWith(QStringLiteral("ps-3.bmp"))) << w.reporter.reports[0][0].toStdString();
+    EXPECT_TRUE(w.reporter.reports[0][0].startsWith(QStringLiteral("ps-3.bmp")))
+        << w.reporter.reports[0][0].toStdString();
     EXPECT_EQ(w.form3.RadioGroup2->ItemIndex(), 1);
     ExpectNames("bord-5.bmp", "p-3.bmp", "ps-3.bmp", "pt.bmp");
     ExpectSheets("p-3.bmp", "ps.bmp", "pt.bmp");
@@ -156,7 +161,8 @@ TEST_F(AppearanceWindow, DefaultsButtonStopsAtAnUnreadableDefaultSheet) {
     w.folder.Remove("ps.bmp");
     QTest::mouseClick(w.form3.Button1, Qt::LeftButton);
     ASSERT_EQ(w.reporter.reports.size(), 1);
-    EXPECT_TRUE(w.reporter.reports[0][0].startsWith(QStringLiteral("ps.bmp"))) << w.reporter.reports[0][0].toStdString();
+    EXPECT_TRUE(w.reporter.reports[0][0].startsWith(QStringLiteral("ps.bmp")))
+        << w.reporter.reports[0][0].toStdString();
     ExpectNames("bord-5.bmp", "p.bmp", "ps.bmp", "pt-3.bmp");
     ExpectSheets("p.bmp", "ps-3.bmp", "pt-3.bmp");
     EXPECT_EQ(w.form3.RadioGroup1->ItemIndex(), 2);

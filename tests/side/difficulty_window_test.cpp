@@ -19,7 +19,8 @@ protected:
         for (int i = 0; i < times; ++i) QTest::mouseClick(button, Qt::LeftButton);
     }
     void OpenFromMainWindow() { Press(w.form1.Button2); }
-    void ExpectShown(int delay, int interval, int score, int delayBar, int intervalBar, int scoreBar) {
+    void ExpectShown(int delay, int interval, int score, int delayBar, int intervalBar,
+                     int scoreBar) {
         EXPECT_EQ(settings().StartDelay.Current, delay);
         EXPECT_EQ(settings().WaterInterval.Current, interval);
         EXPECT_EQ(settings().AdvanceScore.Current, score);
@@ -46,11 +47,16 @@ TEST_F(DifficultyWindow, IsLaidOutAsDesigned) {
         const char* caption;
     };
     const Control controls[] = {
-        {f.Image1, {0, 0, 294, 217}, ""},        {f.Button1, {150, 20, 11, 13}, ""},
-        {f.Button2, {266, 20, 11, 13}, ""},      {f.Button3, {150, 55, 11, 13}, ""},
-        {f.Button4, {266, 55, 11, 13}, ""},      {f.Button5, {150, 90, 11, 13}, ""},
-        {f.Button6, {266, 90, 11, 13}, ""},      {f.Button7, {45, 128, 60, 25}, "初期値"},
-        {f.Button8, {184, 128, 60, 25}, "OK"},   {f.Button9, {60, 178, 170, 28}, "背景とパイプの設定"},
+        {f.Image1, {0, 0, 294, 217}, ""},
+        {f.Button1, {150, 20, 11, 13}, ""},
+        {f.Button2, {266, 20, 11, 13}, ""},
+        {f.Button3, {150, 55, 11, 13}, ""},
+        {f.Button4, {266, 55, 11, 13}, ""},
+        {f.Button5, {150, 90, 11, 13}, ""},
+        {f.Button6, {266, 90, 11, 13}, ""},
+        {f.Button7, {45, 128, 60, 25}, "初期値"},
+        {f.Button8, {184, 128, 60, 25}, "OK"},
+        {f.Button9, {60, 178, 170, 28}, "背景とパイプの設定"},
     };
     for (const Control& c : controls) {
         EXPECT_EQ(c.widget->geometry(), c.place) << c.caption;
@@ -67,7 +73,8 @@ TEST_F(DifficultyWindow, IsLaidOutAsDesigned) {
 
     QPushButton* const order[] = {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5,
                                   f.Button6, f.Button7, f.Button8, f.Button9};
-    for (int i = 1; i < 9; ++i) EXPECT_EQ(NextTabStop(order[i - 1]), order[i]) << "after Button" << i;
+    for (int i = 1; i < 9; ++i)
+        EXPECT_EQ(NextTabStop(order[i - 1]), order[i]) << "after Button" << i;
     EXPECT_EQ(f.Shape1->pos(), QPoint(163, 22));
     EXPECT_EQ(f.Shape2->pos(), QPoint(163, 57));
     EXPECT_EQ(f.Shape3->pos(), QPoint(163, 92));
@@ -91,11 +98,14 @@ TEST_F(DifficultyWindow, PaintsEachBarToItsWidthInsideTheSlot) {
     } bars[] = {{22, 50, qRgb(0, 0, 255)}, {57, 60, qRgb(255, 255, 0)}, {92, 25, qRgb(255, 0, 0)}};
     for (const auto& bar : bars) {
         const int middle = bar.top + 4;
-        EXPECT_EQ(shown.pixel(163, middle), qRgb(0, 0, 0)) << "left outline of the bar at row " << bar.top;
+        EXPECT_EQ(shown.pixel(163, middle), qRgb(0, 0, 0))
+            << "left outline of the bar at row " << bar.top;
         EXPECT_EQ(shown.pixel(164, middle), bar.fill) << bar.top;
         EXPECT_EQ(shown.pixel(163 + bar.width - 2, middle), bar.fill) << bar.top;
-        EXPECT_EQ(shown.pixel(163 + bar.width - 1, middle), qRgb(0, 0, 0)) << "right outline at row " << bar.top;
-        EXPECT_EQ(shown.pixel(163 + bar.width, middle), qRgb(255, 255, 255)) << "slot after the bar " << bar.top;
+        EXPECT_EQ(shown.pixel(163 + bar.width - 1, middle), qRgb(0, 0, 0))
+            << "right outline at row " << bar.top;
+        EXPECT_EQ(shown.pixel(163 + bar.width, middle), qRgb(255, 255, 255))
+            << "slot after the bar " << bar.top;
         EXPECT_EQ(shown.pixel(162, middle), qRgb(0, 0, 0)) << "slot outline " << bar.top;
     }
     Press(w.form2.Button1, 5);  // a bar of width 0 shows only the slot

@@ -1,9 +1,9 @@
 // The widths of the difficulty window's bars.
 #include "ui/side/setting_steps.h"
 
-#include <gtest/gtest.h>
-
 #include <utility>
+
+#include <gtest/gtest.h>
 
 namespace dromly {
 namespace {
@@ -17,11 +17,14 @@ TEST(BarWidths, WaterSpeedBarFollowsItsTableOverEveryInterval) {
 }
 
 TEST(BarWidths, StartDelayAndAdvanceScoreBars) {
-    const std::pair<int, int> delays[] = {{5000, 0}, {6000, 10}, {10000, 50}, {14000, 90}, {15000, 100}};
-    for (const auto& [delay, width] : delays) EXPECT_EQ(StartDelayBarWidth(delay), width) << "delay " << delay;
-    const std::pair<int, int> scores[] = {{600, 0},   {800, 3},   {1000, 7},   {2000, 25},
-                                          {4000, 62}, {5000, 81}, {5800, 96},  {6000, 100}};
-    for (const auto& [score, width] : scores) EXPECT_EQ(AdvanceScoreBarWidth(score), width) << "score " << score;
+    const std::pair<int, int> delays[] = {
+        {5000, 0}, {6000, 10}, {10000, 50}, {14000, 90}, {15000, 100}};
+    for (const auto& [delay, width] : delays)
+        EXPECT_EQ(StartDelayBarWidth(delay), width) << "delay " << delay;
+    const std::pair<int, int> scores[] = {{600, 0},   {800, 3},   {1000, 7},  {2000, 25},
+                                          {4000, 62}, {5000, 81}, {5800, 96}, {6000, 100}};
+    for (const auto& [score, width] : scores)
+        EXPECT_EQ(AdvanceScoreBarWidth(score), width) << "score " << score;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "side_fixture.h"
 
+#include <utility>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -7,9 +10,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <utility>
-#include <vector>
 
 namespace dromly::test {
 
@@ -21,7 +21,9 @@ SideWindows::SideWindows() {
         ADD_FAILURE() << "the start-up tick did not come";
 }
 
-QRgb PixelOf(TForm1& form1, PictureId id, int x, int y) { return form1.pictures()[id].image().pixel(x, y); }
+QRgb PixelOf(TForm1& form1, PictureId id, int x, int y) {
+    return form1.pictures()[id].image().pixel(x, y);
+}
 
 QRgb ShownPixel(QWidget& window, int x, int y) {
     return window.grab().toImage().pixel(x, y) | 0xff000000u;

@@ -1,12 +1,12 @@
 #include "platform/event_beeper.h"
 
-#include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 
-#include <set>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace dromly {
 namespace {

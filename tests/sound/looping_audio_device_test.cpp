@@ -26,7 +26,8 @@ TEST(LoopingAudioDevice, RepeatsTheSamplesFromTheFirstWithNoGap) {
         const std::vector<std::uint8_t> got = Pull(device, 200, read_size);
         ASSERT_GE(got.size(), 200u) << "reads of " << read_size;
         for (std::size_t i = 0; i < got.size(); ++i)
-            ASSERT_EQ(got[i], samples[i % samples.size()]) << "byte " << i << ", reads of " << read_size;
+            ASSERT_EQ(got[i], samples[i % samples.size()])
+                << "byte " << i << ", reads of " << read_size;
         EXPECT_GT(device.bytesAvailable(), 0) << "a loop never runs dry";
     }
 }

@@ -6,10 +6,9 @@
 //   sound_probe play FILE        two games' water, the three beeps between them
 //   sound_probe survive FILE     plays until the server goes away, then goes on
 
-#include "platform/event_beeper.h"
-#include "platform/water_sound.h"
-
-#include "wave_builder.h"
+#include <cstdio>
+#include <functional>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,9 +16,9 @@
 #include <QFile>
 #include <QTimer>
 
-#include <cstdio>
-#include <functional>
-#include <memory>
+#include "platform/event_beeper.h"
+#include "platform/water_sound.h"
+#include "wave_builder.h"
 
 namespace {
 
@@ -38,8 +37,8 @@ void Print(const char* what, long long value = -1) {
 // buffer keeps 0.9 s of it and the loop turns twice in every two seconds.
 int MakeWave(const QString& path) {
     const dromly::test::FormatFields fields;
-    const auto bytes = dromly::test::SimpleWave(
-        fields, dromly::test::SineSamples(fields, 2 * 22050, 440, 0.3));
+    const auto bytes =
+        dromly::test::SimpleWave(fields, dromly::test::SineSamples(fields, 2 * 22050, 440, 0.3));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return 1;
     return file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
@@ -49,15 +48,16 @@ int MakeWave(const QString& path) {
 }
 
 struct Sounds {
-    explicit Sounds(const QString& wave)
-        : water(wave), beeper([] { Print("plain-beep"); }) {
+    explicit Sounds(const QString& wave) : water(wave), beeper([] { Print("plain-beep"); }) {
         water.LoadWaterSound();
     }
     dromly::WaterSound water;
     dromly::EventBeeper beeper;
 };
 
-void At(int ms, std::function<void()> step) { QTimer::singleShot(ms, Qt::PreciseTimer, step); }
+void At(int ms, std::function<void()> step) {
+    QTimer::singleShot(ms, Qt::PreciseTimer, step);
+}
 
 // Prints `what` with its time, does it, and prints how long it took.
 void Timed(const char* what, const std::function<void()>& action) {

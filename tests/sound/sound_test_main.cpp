@@ -1,9 +1,9 @@
 // The sound tests run with no sound server, whatever the machine has, so that
 // they see what a player without one (and CI) gets.
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // An address where no server listens; an explicit address also keeps the

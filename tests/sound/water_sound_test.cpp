@@ -1,16 +1,16 @@
 #include "platform/water_sound.h"
 
-#include "wave_builder.h"
-
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <sys/stat.h>
+#include <gtest/gtest.h>
+
+#include "wave_builder.h"
 
 namespace dromly {
 namespace {
@@ -109,7 +109,8 @@ TEST_F(WaterSoundFile, MissingOrUnreadableFilesLeaveTheBufferEmpty) {
     ASSERT_EQ(::mkfifo(Path(QStringLiteral("a-pipe.wav")).toLocal8Bit().constData(), 0600), 0);
     Put({}, QStringLiteral("empty.wav"));
     Put(ByteVector(30, 0xAB), QStringLiteral("noise.wav"));
-    for (const char* name : {"missing.wav", "a-folder.wav", "a-pipe.wav", "empty.wav", "noise.wav"}) {
+    for (const char* name :
+         {"missing.wav", "a-folder.wav", "a-pipe.wav", "empty.wav", "noise.wav"}) {
         WaterSound sound(Path(QString::fromLatin1(name)));
         sound.LoadWaterSound();
         EXPECT_FALSE(sound.Image()) << name;

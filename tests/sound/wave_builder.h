@@ -28,7 +28,8 @@ struct FormatFields {
     std::uint16_t channels = 1;
     std::uint32_t rate = 22050;
     std::uint16_t bits = 16;
-    std::optional<std::uint16_t> block_align = std::nullopt;  // right for the fields above when empty
+    std::optional<std::uint16_t> block_align =
+        std::nullopt;  // right for the fields above when empty
 
     ByteVector Body() const {
         const auto align = block_align.value_or(static_cast<std::uint16_t>(channels * bits / 8));

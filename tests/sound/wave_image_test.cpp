@@ -1,11 +1,11 @@
 #include "platform/wave_image.h"
 
-#include "wave_builder.h"
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
+#include "wave_builder.h"
 
 namespace dromly {
 namespace {
@@ -86,7 +86,8 @@ TEST(WaveImage, DataAnnouncingMoreThanHeldKeepsTheWholeFramesHeld) {
 TEST(WaveImage, EveryTruncationIsRejectedOrAPrefix) {
     const FormatFields fields{.channels = 2, .bits = 16};
     const ByteVector samples = Counting(64);
-    const ByteVector whole = WaveBuilder().Chunk("LIST", Counting(5)).Format(fields).Data(samples).Bytes();
+    const ByteVector whole =
+        WaveBuilder().Chunk("LIST", Counting(5)).Format(fields).Data(samples).Bytes();
     const std::size_t samples_at = whole.size() - samples.size();
     for (std::size_t length = 0; length <= whole.size(); ++length) {
         const auto image = ReadWaveImage(std::span(whole).first(length));

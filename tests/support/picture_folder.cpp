@@ -1,13 +1,13 @@
 #include "picture_folder.h"
 
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace dromly::test {
 
@@ -20,15 +20,15 @@ struct PlainFile {
 
 const std::vector<PlainFile>& PlainFiles() {
     static const std::vector<PlainFile> files = {
-        {"bord-1.bmp", 759, 494}, {"bord-2.bmp", 759, 494}, {"bord-3.bmp", 759, 494},
-        {"bord-4.bmp", 759, 494}, {"bord-5.bmp", 759, 494}, {"p.bmp", 280, 40},
-        {"p-2.bmp", 280, 40},     {"p-3.bmp", 280, 40},     {"p-4.bmp", 280, 40},
-        {"p-5.bmp", 280, 40},     {"ps.bmp", 160, 40},      {"ps-2.bmp", 160, 40},
-        {"ps-3.bmp", 160, 40},    {"ps-4.bmp", 160, 40},    {"ps-5.bmp", 160, 40},
-        {"pt.bmp", 240, 40},      {"pt-2.bmp", 240, 40},    {"pt-3.bmp", 240, 40},
-        {"pt-4.bmp", 240, 40},    {"pt-5.bmp", 240, 40},    {"lev-2.bmp", 25, 25},
+        {"bord-1.bmp", 759, 494}, {"bord-2.bmp", 759, 494},  {"bord-3.bmp", 759, 494},
+        {"bord-4.bmp", 759, 494}, {"bord-5.bmp", 759, 494},  {"p.bmp", 280, 40},
+        {"p-2.bmp", 280, 40},     {"p-3.bmp", 280, 40},      {"p-4.bmp", 280, 40},
+        {"p-5.bmp", 280, 40},     {"ps.bmp", 160, 40},       {"ps-2.bmp", 160, 40},
+        {"ps-3.bmp", 160, 40},    {"ps-4.bmp", 160, 40},     {"ps-5.bmp", 160, 40},
+        {"pt.bmp", 240, 40},      {"pt-2.bmp", 240, 40},     {"pt-3.bmp", 240, 40},
+        {"pt-4.bmp", 240, 40},    {"pt-5.bmp", 240, 40},     {"lev-2.bmp", 25, 25},
         {"lev-3.bmp", 25, 25},    {"as_dig_g.bmp", 132, 20}, {"as_dig.bmp", 132, 20},
-        {"kozi1.bmp", 40, 40},    {"endorg.bmp", 380, 310}, {"go.bmp", 89, 56},
+        {"kozi1.bmp", 40, 40},    {"endorg.bmp", 380, 310},  {"go.bmp", 89, 56},
         {"ome.bmp", 89, 56},
     };
     return files;
@@ -48,13 +48,18 @@ QImage Strip(int frames, int frameWidth, int height, QRgb (*colour)(int)) {
 QRgb ColourOfFile(const std::string& file) {
     const auto& files = PlainFiles();
     for (std::size_t i = 0; i < files.size(); ++i)
-        if (files[i].name == file) return qRgb(static_cast<int>(8 * i + 10), 90, static_cast<int>(250 - 8 * i));
+        if (files[i].name == file)
+            return qRgb(static_cast<int>(8 * i + 10), 90, static_cast<int>(250 - 8 * i));
     ADD_FAILURE() << "no such file in the test folder: " << file;
     return qRgb(0, 0, 0);
 }
 
-QRgb ClownFrameColour(int frame) { return qRgb(230, 30 * frame + 5, 20); }
-QRgb DogFrameColour(int frame) { return qRgb(20, 230, 60 * frame + 5); }
+QRgb ClownFrameColour(int frame) {
+    return qRgb(230, 30 * frame + 5, 20);
+}
+QRgb DogFrameColour(int frame) {
+    return qRgb(20, 230, 60 * frame + 5);
+}
 
 std::string DefaultFileOf(PictureId id) {
     switch (id) {
@@ -85,17 +90,22 @@ PictureFolder::PictureFolder() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
 }
 
-PictureFolder::~PictureFolder() { QDir::setCurrent(previous_); }
+PictureFolder::~PictureFolder() {
+    QDir::setCurrent(previous_);
+}
 
 QString PictureFolder::Path(const std::string& file) const {
     return dir_.filePath(QString::fromStdString(file));
 }
 
-void PictureFolder::Remove(const std::string& file) const { QFile::remove(Path(file)); }
+void PictureFolder::Remove(const std::string& file) const {
+    QFile::remove(Path(file));
+}
 
 void PictureFolder::Write(const std::string& file, const QByteArray& bytes) const {
     QFile out(Path(file));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) ADD_FAILURE() << "cannot write " << file;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        ADD_FAILURE() << "cannot write " << file;
     out.write(bytes);
 }
 

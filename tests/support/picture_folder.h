@@ -3,14 +3,14 @@
 // plain colour of its own (the clown's and the dog's strips a colour per
 // frame), so a test can tell which file was loaded and which frame is shown.
 
+#include <string>
+
 #include <QByteArray>
 #include <QList>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <string>
 
 #include "game/host.h"
 #include "platform/problem_report.h"
@@ -40,7 +40,9 @@ private:
 
 class RecordingReporter final : public ProblemReporter {
 public:
-    void ReportUnreadableFiles(const QStringList& filesAndReasons) override { reports << filesAndReasons; }
+    void ReportUnreadableFiles(const QStringList& filesAndReasons) override {
+        reports << filesAndReasons;
+    }
     QList<QStringList> reports;
 };
 

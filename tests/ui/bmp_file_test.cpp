@@ -1,9 +1,10 @@
+#include "platform/bmp_file.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include "picture_folder.h"
-#include "platform/bmp_file.h"
 
 namespace dromly::test {
 namespace {
@@ -36,8 +37,10 @@ TEST(BmpFile, RejectsWhatIsNoWholePicture) {
         {"one pixel row short", valid.left(valid.size() - 40 * 3), "ファイルが途中で切れています"},
         {"header only", valid.left(54), "ファイルが途中で切れています"},
         {"cut inside the header", valid.left(20), "BMP 画像ではありません"},
-        {"not a bmp", QByteArray("GIF89a this is no bitmap at all, just some text"), "BMP 画像ではありません"},
-        {"zero width", valid.left(18) + QByteArray(4, '\0') + valid.mid(22), "BMP 画像ではありません"},
+        {"not a bmp", QByteArray("GIF89a this is no bitmap at all, just some text"),
+         "BMP 画像ではありません"},
+        {"zero width", valid.left(18) + QByteArray(4, '\0') + valid.mid(22),
+         "BMP 画像ではありません"},
     };
     for (const Case& c : cases) {
         folder.Write("broken.bmp", c.bytes);
@@ -64,7 +67,8 @@ QByteArray Bmp24(int width, int height, bool topDown) {
     bytes[26] = 1;   // planes
     bytes[28] = 24;  // bits a pixel
     for (int row = 0; row < height; ++row)
-        for (int x = 0; x < width * 3; ++x) bytes[54 + row * rowBytes + x] = char(row * 40 + x * 7 + 1);
+        for (int x = 0; x < width * 3; ++x)
+            bytes[54 + row * rowBytes + x] = char(row * 40 + x * 7 + 1);
     return bytes;
 }
 
@@ -75,7 +79,8 @@ TEST(BmpFile, ReadsTwentyFourBitRowsAsTheToolkitDoes) {
         folder.Write("odd.bmp", bytes);
         const BmpResult result = ReadBmpFile(QStringLiteral("odd.bmp"));
         ASSERT_FALSE(result.image.isNull()) << result.problem.toStdString();
-        const QImage expected = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+        const QImage expected =
+            QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(expected.isNull());
         EXPECT_EQ(result.image, expected) << (topDown ? "top-down" : "bottom-up");
     }

@@ -1,10 +1,10 @@
 // The main window as the player meets it: its controls, and presses on the board.
 #include <QApplication>
 #include <QFontInfo>
-#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,8 @@ TEST_F(MainWindow, ARepaintShowsWhatBackBufferHolds) {
     const QImage& kept = form.pictures()[PictureId::BackBuffer].image();
     ASSERT_EQ(shown.size(), kept.size());
     EXPECT_EQ(shown, kept);
-    EXPECT_EQ(kept.pixel(CellX(cell), CellY(cell)), ColourOfFile(DefaultFileOf(PictureId::PipeSheet)));
+    EXPECT_EQ(kept.pixel(CellX(cell), CellY(cell)),
+              ColourOfFile(DefaultFileOf(PictureId::PipeSheet)));
 }
 
 }  // namespace

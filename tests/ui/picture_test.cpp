@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "platform/picture.h"
 
 #include <vector>
 
-#include "platform/picture.h"
+#include <gtest/gtest.h>
 
 namespace dromly {
 namespace {

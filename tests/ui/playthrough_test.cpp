@@ -1,13 +1,13 @@
 // A whole game played as a player plays it: clicks on the real board and
 // buttons, the water timer's ticks, until the stage is cleared.
+#include <cstdlib>
+#include <optional>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <optional>
 
 #include "game/geometry.h"
 #include "picture_folder.h"
@@ -79,19 +79,24 @@ private:
     int OutOfTheWay(int ahead) const {
         int best = ahead, bestDistance = -1;
         for (int cell = 1; cell <= kCells; ++cell) {
-            const int distance = std::abs(CellX(cell) - CellX(ahead)) + std::abs(CellY(cell) - CellY(ahead));
-            if (form_.game().Board[cell] == kEmpty && distance > bestDistance) best = cell, bestDistance = distance;
+            const int distance =
+                std::abs(CellX(cell) - CellX(ahead)) + std::abs(CellY(cell) - CellY(ahead));
+            if (form_.game().Board[cell] == kEmpty && distance > bestDistance)
+                best = cell, bestDistance = distance;
         }
         return best;
     }
     void Click(int cell) {
-        QTest::mouseClick(form_.PaintBox1, Qt::LeftButton, {}, QPoint(CellX(cell) + 20, CellY(cell) + 20));
+        QTest::mouseClick(form_.PaintBox1, Qt::LeftButton, {},
+                          QPoint(CellX(cell) + 20, CellY(cell) + 20));
     }
 
     TForm1& form_;
 };
 
-void Tick(QTimer& timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
+void Tick(QTimer& timer) {
+    QMetaObject::invokeMethod(&timer, "timeout");
+}
 
 TEST(PlayThrough, LayingAPathAheadOfTheWaterClearsTheStage) {
     PictureFolder folder;
@@ -124,7 +129,8 @@ TEST(PlayThrough, LayingAPathAheadOfTheWaterClearsTheStage) {
     // The next Start lays a stage-2 board with its badge.
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_EQ(game.ObstacleCount, 5);
-    EXPECT_EQ(form.pictures()[PictureId::BackBuffer].image().pixel(670, 80), ColourOfFile("lev-2.bmp"));
+    EXPECT_EQ(form.pictures()[PictureId::BackBuffer].image().pixel(670, 80),
+              ColourOfFile("lev-2.bmp"));
 }
 
 }  // namespace

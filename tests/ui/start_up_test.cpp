@@ -20,7 +20,9 @@ QRgb BottomRightColour(PictureId id) {
     return ColourOfFile(DefaultFileOf(id));
 }
 
-QRgb ShownPixel(const QLabel* label, int x, int y) { return label->pixmap().toImage().pixel(x, y); }
+QRgb ShownPixel(const QLabel* label, int x, int y) {
+    return label->pixmap().toImage().pixel(x, y);
+}
 
 TEST(StartUp, LoadsEveryPictureAtItsSize) {
     PictureFolder folder;
@@ -32,7 +34,8 @@ TEST(StartUp, LoadsEveryPictureAtItsSize) {
         const Picture& picture = form.pictures()[id];
         EXPECT_EQ(picture.width(), ListedSize(id).width) << DefaultFileOf(id);
         EXPECT_EQ(picture.height(), ListedSize(id).height) << DefaultFileOf(id);
-        EXPECT_EQ(picture.image().pixel(picture.width() - 1, picture.height() - 1), BottomRightColour(id))
+        EXPECT_EQ(picture.image().pixel(picture.width() - 1, picture.height() - 1),
+                  BottomRightColour(id))
             << DefaultFileOf(id);
     }
 }
@@ -83,7 +86,8 @@ TEST(StartUp, TheFirstWaterTickEndsTheGameThatNeverBegan) {
     const QImage& board = form.pictures()[PictureId::BackBuffer].image();
     EXPECT_EQ(board.pixel(663, 113), ColourOfFile(DefaultFileOf(PictureId::ScoreDigits)));
     EXPECT_EQ(board.pixel(744, 132), ColourOfFile(DefaultFileOf(PictureId::ScoreDigits)));
-    EXPECT_EQ(board.pixel(675, 113), ColourOfFile(DefaultFileOf(PictureId::BackBuffer)));  // the gap between digits
+    EXPECT_EQ(board.pixel(675, 113),
+              ColourOfFile(DefaultFileOf(PictureId::BackBuffer)));  // the gap between digits
 }
 
 }  // namespace

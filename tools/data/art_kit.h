@@ -1,6 +1,8 @@
 #pragma once
 // Small drawing helpers shared by every picture of the data generator.
 
+#include <cstdint>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -9,24 +11,22 @@
 #include <QRectF>
 #include <QString>
 
-#include <cstdint>
-
 namespace dromly::art {
 
 // A seeded generator, so that every picture comes out the same on every run.
 class Rng {
- public:
-  explicit Rng(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next();
-  // Uniform in [0, 1).
-  double Real();
-  // Uniform in [lo, hi).
-  double Real(double lo, double hi) { return lo + (hi - lo) * Real(); }
-  // Uniform integer in [lo, hi].
-  int Int(int lo, int hi);
+public:
+    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next();
+    // Uniform in [0, 1).
+    double Real();
+    // Uniform in [lo, hi).
+    double Real(double lo, double hi) { return lo + (hi - lo) * Real(); }
+    // Uniform integer in [lo, hi].
+    int Int(int lo, int hi);
 
- private:
-  std::uint64_t state_;
+private:
+    std::uint64_t state_;
 };
 
 // An opaque picture (saved as a 24-bit BMP) filled with one colour.

@@ -6,49 +6,64 @@
 namespace dromly::art {
 
 std::vector<BackgroundTheme> BackgroundThemes() {
-  return {
-      {"bord-5.bmp", CoarseField, QColor(255, 240, 210, 90), QColor(60, 36, 14, 120),
-       {QColor(122, 84, 52), QColor(186, 146, 104), QColor(62, 38, 20), QColor(255, 236, 200),
-        QColor(224, 178, 92)}},
-      {"bord-2.bmp", SakuraField, QColor(255, 255, 255, 110), QColor(150, 70, 100, 90),
-       {QColor(112, 64, 84), QColor(176, 120, 142), QColor(58, 28, 42), QColor(255, 232, 240),
-        QColor(246, 170, 196)}},
-      {"bord-3.bmp", AyuField, QColor(255, 255, 255, 80), QColor(0, 40, 60, 110),
-       {QColor(54, 88, 96), QColor(110, 150, 158), QColor(22, 40, 46), QColor(226, 246, 244),
-        QColor(150, 214, 200)}},
-      {"bord-4.bmp", GrapeField, QColor(255, 255, 240, 90), QColor(50, 30, 60, 110),
-       {QColor(86, 62, 92), QColor(146, 118, 152), QColor(40, 24, 46), QColor(244, 232, 250),
-        QColor(178, 206, 96)}},
-      {"bord-1.bmp", PlainField, QColor(255, 255, 255, 70), QColor(0, 0, 0, 60),
-       {QColor(96, 104, 112), QColor(150, 158, 166), QColor(46, 50, 56), QColor(240, 244, 248),
-        QColor(170, 190, 210)}},
-  };
+    return {
+        {"bord-5.bmp",
+         CoarseField,
+         QColor(255, 240, 210, 90),
+         QColor(60, 36, 14, 120),
+         {QColor(122, 84, 52), QColor(186, 146, 104), QColor(62, 38, 20), QColor(255, 236, 200),
+          QColor(224, 178, 92)}},
+        {"bord-2.bmp",
+         SakuraField,
+         QColor(255, 255, 255, 110),
+         QColor(150, 70, 100, 90),
+         {QColor(112, 64, 84), QColor(176, 120, 142), QColor(58, 28, 42), QColor(255, 232, 240),
+          QColor(246, 170, 196)}},
+        {"bord-3.bmp",
+         AyuField,
+         QColor(255, 255, 255, 80),
+         QColor(0, 40, 60, 110),
+         {QColor(54, 88, 96), QColor(110, 150, 158), QColor(22, 40, 46), QColor(226, 246, 244),
+          QColor(150, 214, 200)}},
+        {"bord-4.bmp",
+         GrapeField,
+         QColor(255, 255, 240, 90),
+         QColor(50, 30, 60, 110),
+         {QColor(86, 62, 92), QColor(146, 118, 152), QColor(40, 24, 46), QColor(244, 232, 250),
+          QColor(178, 206, 96)}},
+        {"bord-1.bmp",
+         PlainField,
+         QColor(255, 255, 255, 70),
+         QColor(0, 0, 0, 60),
+         {QColor(96, 104, 112), QColor(150, 158, 166), QColor(46, 50, 56), QColor(240, 244, 248),
+          QColor(170, 190, 210)}},
+    };
 }
 
 QImage Background(const BackgroundTheme& theme) {
-  QImage image = NewPicture(kSurfaceWidth, kSurfaceHeight, theme.panel.face);
-  QPainter painter(&image);
-  SmoothPainter(painter);
-  PanelFace(painter, theme.panel);
-  painter.save();
-  painter.setClipRect(kBoard);
-  theme.field(painter, image.rect());
-  painter.restore();
-  BoardGrid(painter, theme.gridLight, theme.gridDark);
-  SidePanel(painter, theme.panel);
-  return image;
+    QImage image = NewPicture(kSurfaceWidth, kSurfaceHeight, theme.panel.face);
+    QPainter painter(&image);
+    SmoothPainter(painter);
+    PanelFace(painter, theme.panel);
+    painter.save();
+    painter.setClipRect(kBoard);
+    theme.field(painter, image.rect());
+    painter.restore();
+    BoardGrid(painter, theme.gridLight, theme.gridDark);
+    SidePanel(painter, theme.panel);
+    return image;
 }
 
 void BoardGrid(QPainter& painter, const QColor& light, const QColor& dark) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      const QRect cell(kBoard.x() + column * kCell, kBoard.y() + row * kCell, kCell, kCell);
-      Bevel(painter, cell, light, dark);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const QRect cell(kBoard.x() + column * kCell, kBoard.y() + row * kCell, kCell, kCell);
+            Bevel(painter, cell, light, dark);
+        }
     }
-  }
-  painter.restore();
+    painter.restore();
 }
 
 }  // namespace dromly::art

@@ -2,31 +2,31 @@
 // The five board backgrounds: a themed field under the grid, and the
 // right-hand panel that frames the game's own drawing places.
 
+#include <vector>
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
 
-#include <vector>
-
 namespace dromly::art {
 
 struct PanelColours {
-  QColor face;    // the panel's body
-  QColor light;   // raised edges
-  QColor dark;    // sunken edges and shadows
-  QColor ink;     // lettering
-  QColor accent;  // trims
+    QColor face;    // the panel's body
+    QColor light;   // raised edges
+    QColor dark;    // sunken edges and shadows
+    QColor ink;     // lettering
+    QColor accent;  // trims
 };
 
 struct BackgroundTheme {
-  QString file;
-  // Paints the field the board lies on; `area` is the whole surface.
-  void (*field)(QPainter&, const QRect& area);
-  QColor gridLight;  // the cells' raised edge
-  QColor gridDark;   // the cells' shadowed edge
-  PanelColours panel;
+    QString file;
+    // Paints the field the board lies on; `area` is the whole surface.
+    void (*field)(QPainter&, const QRect& area);
+    QColor gridLight;  // the cells' raised edge
+    QColor gridDark;   // the cells' shadowed edge
+    PanelColours panel;
 };
 
 // "粗目" bord-5, "さくら" bord-2, "鮎" bord-3, "ぶどう" bord-4, "無地" bord-1.

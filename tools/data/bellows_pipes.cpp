@@ -16,53 +16,59 @@ const QColor kFloor(180, 170, 150);
 const QColor kLip(26, 28, 32);
 
 struct Hose {
-  QColor rim, crest, groove, clamp;
+    QColor rim, crest, groove, clamp;
 };
 
-const Hose kDuct{QColor(56, 60, 68), QColor(214, 220, 228), QColor(40, 42, 48), QColor(170, 176, 186)};
+const Hose kDuct{QColor(56, 60, 68), QColor(214, 220, 228), QColor(40, 42, 48),
+                 QColor(170, 176, 186)};
 const Hose kRubber{QColor(120, 40, 8), QColor(255, 160, 76), QColor(90, 26, 4), QColor(50, 50, 54)};
 
 // Each rib is a bulge across the hose with a groove before the next one.
 void Ribs(QPainter& painter, const QPainterPath& centre, const Hose& hose) {
-  painter.save();
-  painter.setClipPath(TubeArea(centre, 9.5), Qt::IntersectClip);
-  MarksAlong(painter, centre, 3.2, 0.6, [&hose](QPainter& p, double) {
-    p.setPen(QPen(hose.groove, 0.9));
-    p.drawLine(QPointF(0, -9.5), QPointF(0, 9.5));
-    p.setPen(QPen(Mix(hose.crest, Qt::white, 0.4), 0.6));
-    p.drawLine(QPointF(1.2, -8), QPointF(1.2, 8));
-  });
-  painter.restore();
+    painter.save();
+    painter.setClipPath(TubeArea(centre, 9.5), Qt::IntersectClip);
+    MarksAlong(painter, centre, 3.2, 0.6, [&hose](QPainter& p, double) {
+        p.setPen(QPen(hose.groove, 0.9));
+        p.drawLine(QPointF(0, -9.5), QPointF(0, 9.5));
+        p.setPen(QPen(Mix(hose.crest, Qt::white, 0.4), 0.6));
+        p.drawLine(QPointF(1.2, -8), QPointF(1.2, 8));
+    });
+    painter.restore();
 }
 
 class BellowsLook final : public PipeLook {
- public:
-  void Tile(QPainter& painter, PieceKind kind) const override {
-    if (kind == PieceKind::Fixed) {
-      RaisedTile(painter, QColor(36, 44, 68), QColor(90, 104, 140), QColor(14, 18, 30), 51, 0.05);
-      CornerBolts(painter, QColor(190, 196, 206));
-    } else {
-      RaisedTile(painter, QColor(84, 88, 94), QColor(140, 146, 154), QColor(36, 38, 42), 52, 0.04);
+public:
+    void Tile(QPainter& painter, PieceKind kind) const override {
+        if (kind == PieceKind::Fixed) {
+            RaisedTile(painter, QColor(36, 44, 68), QColor(90, 104, 140), QColor(14, 18, 30), 51,
+                       0.05);
+            CornerBolts(painter, QColor(190, 196, 206));
+        } else {
+            RaisedTile(painter, QColor(84, 88, 94), QColor(140, 146, 154), QColor(36, 38, 42), 52,
+                       0.04);
+        }
     }
-  }
 
-  void Run(QPainter& painter, const QPainterPath& centre, PieceKind kind) const override {
-    const Hose& hose = kind == PieceKind::Fixed ? kRubber : kDuct;
-    TubeShadow(painter, centre, 9.5);
-    ShadedTube(painter, centre, 9.5, hose.rim, hose.crest);
-    Ribs(painter, centre, hose);
-    Collars(painter, centre, 10.5, 3, Shade(hose.clamp, 0.45), hose.clamp);
-    StrokeAlong(painter, centre, 8, kLip, Qt::MiterJoin);
-    Channel(painter, centre, kFloorEdge, kFloor);
-  }
+    void Run(QPainter& painter, const QPainterPath& centre, PieceKind kind) const override {
+        const Hose& hose = kind == PieceKind::Fixed ? kRubber : kDuct;
+        TubeShadow(painter, centre, 9.5);
+        ShadedTube(painter, centre, 9.5, hose.rim, hose.crest);
+        Ribs(painter, centre, hose);
+        Collars(painter, centre, 10.5, 3, Shade(hose.clamp, 0.45), hose.clamp);
+        StrokeAlong(painter, centre, 8, kLip, Qt::MiterJoin);
+        Channel(painter, centre, kFloorEdge, kFloor);
+    }
 
-  void SourceBody(QPainter& painter, Side outlet) const override {
-    SourceTank(painter, outlet, {QColor(80, 84, 92), QColor(20, 22, 26), 0, QColor(200, 206, 214)});
-  }
+    void SourceBody(QPainter& painter, Side outlet) const override {
+        SourceTank(painter, outlet,
+                   {QColor(80, 84, 92), QColor(20, 22, 26), 0, QColor(200, 206, 214)});
+    }
 };
 
 }  // namespace
 
-std::unique_ptr<PipeLook> BellowsPipes() { return std::make_unique<BellowsLook>(); }
+std::unique_ptr<PipeLook> BellowsPipes() {
+    return std::make_unique<BellowsLook>();
+}
 
 }  // namespace dromly::art

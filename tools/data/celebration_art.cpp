@@ -13,36 +13,42 @@ namespace {
 using DrawFrame = void (*)(QPainter&, int);
 
 QImage Strip(const QRect& place, int frames, DrawFrame draw) {
-  const QImage scene = CelebrationScene();
-  const QImage behind = scene.copy(place);
-  QImage strip = NewPicture(place.width() * frames, place.height(), Qt::black);
-  QPainter painter(&strip);
-  SmoothPainter(painter);
-  for (int f = 0; f < frames; ++f) {
-    painter.save();
-    painter.translate(f * place.width(), 0);
-    painter.drawImage(0, 0, behind);
-    // The frame's outer ring stays the scene's own, so pasting shows no seam.
-    painter.setClipRect(1, 1, place.width() - 2, place.height() - 2);
-    draw(painter, f);
-    painter.restore();
-  }
-  return strip;
+    const QImage scene = CelebrationScene();
+    const QImage behind = scene.copy(place);
+    QImage strip = NewPicture(place.width() * frames, place.height(), Qt::black);
+    QPainter painter(&strip);
+    SmoothPainter(painter);
+    for (int f = 0; f < frames; ++f) {
+        painter.save();
+        painter.translate(f * place.width(), 0);
+        painter.drawImage(0, 0, behind);
+        // The frame's outer ring stays the scene's own, so pasting shows no seam.
+        painter.setClipRect(1, 1, place.width() - 2, place.height() - 2);
+        draw(painter, f);
+        painter.restore();
+    }
+    return strip;
 }
 
 }  // namespace
 
-QImage ClownStrip() { return Strip(kClownPlace, kClownFrames, DrawClown); }
+QImage ClownStrip() {
+    return Strip(kClownPlace, kClownFrames, DrawClown);
+}
 
-QImage DogStrip() { return Strip(kDogPlace, kDogFrames, DrawDog); }
+QImage DogStrip() {
+    return Strip(kDogPlace, kDogFrames, DrawDog);
+}
 
 QImage CelebrationBackdrop() {
-  // It already holds the first frames, as it will after the first ticks.
-  QImage backdrop = CelebrationScene();
-  QPainter painter(&backdrop);
-  painter.drawImage(kClownPlace.topLeft(), ClownStrip().copy(0, 0, kClownPlace.width(), kClownPlace.height()));
-  painter.drawImage(kDogPlace.topLeft(), DogStrip().copy(0, 0, kDogPlace.width(), kDogPlace.height()));
-  return backdrop;
+    // It already holds the first frames, as it will after the first ticks.
+    QImage backdrop = CelebrationScene();
+    QPainter painter(&backdrop);
+    painter.drawImage(kClownPlace.topLeft(),
+                      ClownStrip().copy(0, 0, kClownPlace.width(), kClownPlace.height()));
+    painter.drawImage(kDogPlace.topLeft(),
+                      DogStrip().copy(0, 0, kDogPlace.width(), kDogPlace.height()));
+    return backdrop;
 }
 
 }  // namespace dromly::art

@@ -1,37 +1,37 @@
 #include "data_files.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QSaveFile>
+
 #include "backgrounds.h"
 #include "pictures.h"
 #include "pipe_look.h"
 #include "water_sound.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QSaveFile>
-
 namespace dromly::art {
 
 std::vector<NamedPicture> AllPictures() {
-  std::vector<NamedPicture> all;
-  for (const BackgroundTheme& theme : BackgroundThemes()) {
-    all.push_back({theme.file, Background(theme)});
-  }
-  for (const PipeSet& set : PipeSets()) {
-    all.push_back({"p" + set.suffix + ".bmp", PlayerSheet(*set.look)});
-    all.push_back({"pt" + set.suffix + ".bmp", FixedSheet(*set.look)});
-    all.push_back({"ps" + set.suffix + ".bmp", SourceSheet(*set.look)});
-  }
-  all.push_back({"kozi1.bmp", ObstaclePicture()});
-  all.push_back({"lev-2.bmp", StageBadge(2)});
-  all.push_back({"lev-3.bmp", StageBadge(3)});
-  all.push_back({"as_dig_g.bmp", DigitStrip(false)});
-  all.push_back({"as_dig.bmp", DigitStrip(true)});
-  all.push_back({"ome.bmp", ClearedPicture()});
-  all.push_back({"go.bmp", GameOverPicture()});
-  all.push_back({"endorg.bmp", CelebrationBackdrop()});
-  all.push_back({"piero.bmp", ClownStrip()});
-  all.push_back({"inu.bmp", DogStrip()});
-  return all;
+    std::vector<NamedPicture> all;
+    for (const BackgroundTheme& theme : BackgroundThemes()) {
+        all.push_back({theme.file, Background(theme)});
+    }
+    for (const PipeSet& set : PipeSets()) {
+        all.push_back({"p" + set.suffix + ".bmp", PlayerSheet(*set.look)});
+        all.push_back({"pt" + set.suffix + ".bmp", FixedSheet(*set.look)});
+        all.push_back({"ps" + set.suffix + ".bmp", SourceSheet(*set.look)});
+    }
+    all.push_back({"kozi1.bmp", ObstaclePicture()});
+    all.push_back({"lev-2.bmp", StageBadge(2)});
+    all.push_back({"lev-3.bmp", StageBadge(3)});
+    all.push_back({"as_dig_g.bmp", DigitStrip(false)});
+    all.push_back({"as_dig.bmp", DigitStrip(true)});
+    all.push_back({"ome.bmp", ClearedPicture()});
+    all.push_back({"go.bmp", GameOverPicture()});
+    all.push_back({"endorg.bmp", CelebrationBackdrop()});
+    all.push_back({"piero.bmp", ClownStrip()});
+    all.push_back({"inu.bmp", DogStrip()});
+    return all;
 }
 
 namespace {
@@ -39,37 +39,37 @@ namespace {
 // Written whole under a temporary name, so a half-written file never stands
 // under the game's name.
 bool Save(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 QByteArray AsBmp(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return bytes;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
 }
 
 }  // namespace
 
 bool WriteDataFiles(const QString& dir, QString& error) {
-  if (!QDir().mkpath(dir)) {
-    error = dir;
-    return false;
-  }
-  const QDir out(dir);
-  for (const NamedPicture& picture : AllPictures()) {
-    if (!Save(out.filePath(picture.file), AsBmp(picture.image))) {
-      error = out.filePath(picture.file);
-      return false;
+    if (!QDir().mkpath(dir)) {
+        error = dir;
+        return false;
     }
-  }
-  if (!Save(out.filePath(kWaterSoundFile), WaveFile(WaterLoop(), kWaterRate))) {
-    error = out.filePath(kWaterSoundFile);
-    return false;
-  }
-  return true;
+    const QDir out(dir);
+    for (const NamedPicture& picture : AllPictures()) {
+        if (!Save(out.filePath(picture.file), AsBmp(picture.image))) {
+            error = out.filePath(picture.file);
+            return false;
+        }
+    }
+    if (!Save(out.filePath(kWaterSoundFile), WaveFile(WaterLoop(), kWaterRate))) {
+        error = out.filePath(kWaterSoundFile);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace dromly::art

@@ -1,16 +1,16 @@
 #pragma once
 // Every file the game reads by name, and writing them out.
 
+#include <vector>
+
 #include <QImage>
 #include <QString>
-
-#include <vector>
 
 namespace dromly::art {
 
 struct NamedPicture {
-  QString file;
-  QImage image;
+    QString file;
+    QImage image;
 };
 
 // Every picture, in the order a contact sheet shows them.

@@ -1,10 +1,10 @@
 // The score's digits: seven-segment lamps, lit green for a score of zero or
 // more and amber-red below zero, the unlit segments faintly visible.
 
+#include <array>
+
 #include "art_kit.h"
 #include "pictures.h"
-
-#include <array>
 
 namespace dromly::art {
 
@@ -21,73 +21,73 @@ constexpr std::array<unsigned, 10> kLit = {
 };
 
 QPainterPath Segment(int index) {
-  // A horizontal bar with pointed ends, then placed and turned.
-  const auto bar = [](double x0, double x1, double y) {
-    QPainterPath p;
-    p.moveTo(x0, y);
-    p.lineTo(x0 + 1.2, y - 1.2);
-    p.lineTo(x1 - 1.2, y - 1.2);
-    p.lineTo(x1, y);
-    p.lineTo(x1 - 1.2, y + 1.2);
-    p.lineTo(x0 + 1.2, y + 1.2);
-    p.closeSubpath();
-    return p;
-  };
-  const auto column = [](double x, double y0, double y1) {
-    QPainterPath p;
-    p.moveTo(x, y0);
-    p.lineTo(x + 1.2, y0 + 1.2);
-    p.lineTo(x + 1.2, y1 - 1.2);
-    p.lineTo(x, y1);
-    p.lineTo(x - 1.2, y1 - 1.2);
-    p.lineTo(x - 1.2, y0 + 1.2);
-    p.closeSubpath();
-    return p;
-  };
-  constexpr double kLeft = 2.6, kRight = 9.4, kTop = 2.4, kMiddle = 10, kBottom = 17.6;
-  switch (index) {
-    case 0: return bar(kLeft + 0.4, kRight - 0.4, kTop);
-    case 1: return column(kRight, kTop + 0.4, kMiddle - 0.4);
-    case 2: return column(kRight, kMiddle + 0.4, kBottom - 0.4);
-    case 3: return bar(kLeft + 0.4, kRight - 0.4, kBottom);
-    case 4: return column(kLeft, kMiddle + 0.4, kBottom - 0.4);
-    case 5: return column(kLeft, kTop + 0.4, kMiddle - 0.4);
-    default: return bar(kLeft + 0.4, kRight - 0.4, kMiddle);
-  }
+    // A horizontal bar with pointed ends, then placed and turned.
+    const auto bar = [](double x0, double x1, double y) {
+        QPainterPath p;
+        p.moveTo(x0, y);
+        p.lineTo(x0 + 1.2, y - 1.2);
+        p.lineTo(x1 - 1.2, y - 1.2);
+        p.lineTo(x1, y);
+        p.lineTo(x1 - 1.2, y + 1.2);
+        p.lineTo(x0 + 1.2, y + 1.2);
+        p.closeSubpath();
+        return p;
+    };
+    const auto column = [](double x, double y0, double y1) {
+        QPainterPath p;
+        p.moveTo(x, y0);
+        p.lineTo(x + 1.2, y0 + 1.2);
+        p.lineTo(x + 1.2, y1 - 1.2);
+        p.lineTo(x, y1);
+        p.lineTo(x - 1.2, y1 - 1.2);
+        p.lineTo(x - 1.2, y0 + 1.2);
+        p.closeSubpath();
+        return p;
+    };
+    constexpr double kLeft = 2.6, kRight = 9.4, kTop = 2.4, kMiddle = 10, kBottom = 17.6;
+    switch (index) {
+        case 0: return bar(kLeft + 0.4, kRight - 0.4, kTop);
+        case 1: return column(kRight, kTop + 0.4, kMiddle - 0.4);
+        case 2: return column(kRight, kMiddle + 0.4, kBottom - 0.4);
+        case 3: return bar(kLeft + 0.4, kRight - 0.4, kBottom);
+        case 4: return column(kLeft, kMiddle + 0.4, kBottom - 0.4);
+        case 5: return column(kLeft, kTop + 0.4, kMiddle - 0.4);
+        default: return bar(kLeft + 0.4, kRight - 0.4, kMiddle);
+    }
 }
 
 void Glyph(QPainter& painter, unsigned lit, const QColor& lamp) {
-  const QColor unlit = Mix(QColor(16, 20, 18), lamp, 0.13);
-  for (int s = 0; s < 7; ++s) {
-    const bool on = (lit >> s) & 1U;
-    const QPainterPath path = Segment(s);
-    if (on) {
-      // A soft glow first, then the lamp with a bright core.
-      painter.setPen(QPen(QColor(lamp.red(), lamp.green(), lamp.blue(), 70), 2.2));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawPath(path);
+    const QColor unlit = Mix(QColor(16, 20, 18), lamp, 0.13);
+    for (int s = 0; s < 7; ++s) {
+        const bool on = (lit >> s) & 1U;
+        const QPainterPath path = Segment(s);
+        if (on) {
+            // A soft glow first, then the lamp with a bright core.
+            painter.setPen(QPen(QColor(lamp.red(), lamp.green(), lamp.blue(), 70), 2.2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(on ? lamp : unlit);
+        painter.drawPath(path);
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(on ? lamp : unlit);
-    painter.drawPath(path);
-  }
 }
 
 }  // namespace
 
 QImage DigitStrip(bool negative) {
-  const QColor lamp = negative ? QColor(255, 86, 40) : QColor(90, 255, 120);
-  QImage strip = NewPicture(kGlyphWidth * kGlyphs, kGlyphHeight, QColor(16, 20, 18));
-  QPainter painter(&strip);
-  SmoothPainter(painter);
-  for (int d = 0; d < kGlyphs; ++d) {
-    painter.save();
-    painter.translate(d * kGlyphWidth, 0);
-    painter.setClipRect(0, 0, kGlyphWidth, kGlyphHeight);
-    Glyph(painter, d < 10 ? kLit[d] : 0U, lamp);
-    painter.restore();
-  }
-  return strip;
+    const QColor lamp = negative ? QColor(255, 86, 40) : QColor(90, 255, 120);
+    QImage strip = NewPicture(kGlyphWidth * kGlyphs, kGlyphHeight, QColor(16, 20, 18));
+    QPainter painter(&strip);
+    SmoothPainter(painter);
+    for (int d = 0; d < kGlyphs; ++d) {
+        painter.save();
+        painter.translate(d * kGlyphWidth, 0);
+        painter.setClipRect(0, 0, kGlyphWidth, kGlyphHeight);
+        Glyph(painter, d < 10 ? kLit[d] : 0U, lamp);
+        painter.restore();
+    }
+    return strip;
 }
 
 }  // namespace dromly::art

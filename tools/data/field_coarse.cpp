@@ -1,14 +1,14 @@
 // "粗目": coarse jute cloth, a basket weave of thick threads that line up
 // with the cells.
 
-#include "art_kit.h"
-#include "backgrounds.h"
-
-#include <QRadialGradient>
-
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include <QRadialGradient>
+
+#include "art_kit.h"
+#include "backgrounds.h"
 
 namespace dromly::art {
 
@@ -19,52 +19,61 @@ const QColor kJute(184, 146, 98);
 
 // Every thread gets its own tone, as real yarn varies.
 std::vector<double> ThreadTones(Rng& rng, int count) {
-  std::vector<double> tones(count);
-  for (double& t : tones) t = rng.Real(0.86, 1.1);
-  return tones;
+    std::vector<double> tones(count);
+    for (double& t : tones) t = rng.Real(0.86, 1.1);
+    return tones;
 }
 
 // Brightness across a thread: lit along its crown, shaded at its sides.
-double Crown(double t) { return 0.45 + 0.55 * std::sin(std::numbers::pi * t); }
+double Crown(double t) {
+    return 0.45 + 0.55 * std::sin(std::numbers::pi * t);
+}
 
 // A plain weave: each thread passes over one crossing and under the next.
 // A thread fills four of its five pixels; where neither covers, the cloth
 // shows a small dark hole, as coarse jute does.
 double WeavePixel(int x, int y, const std::vector<double>& warp, const std::vector<double>& weft,
                   Rng& rng) {
-  const int i = x / kThread, j = y / kThread;
-  const int a = x % kThread, b = y % kThread;
-  const bool onWeft = b < kThread - 1, onWarp = a < kThread - 1;
-  const bool weftOver = (i + j) % 2 == 0;
-  const double fibre = rng.Real(0.86, 1.08);
-  // Along a thread, the crossing it rides over lifts it into the light.
-  const auto weftLit = [&] { return Crown((b + 0.5) / (kThread - 1)) * (0.8 + 0.2 * Crown((a + 0.5) / kThread)) * weft[j]; };
-  const auto warpLit = [&] { return Crown((a + 0.5) / (kThread - 1)) * (0.8 + 0.2 * Crown((b + 0.5) / kThread)) * warp[i]; };
-  if (onWeft && (weftOver || !onWarp)) return weftLit() * fibre * (weftOver ? 1 : 0.72);
-  if (onWarp) return warpLit() * fibre * (weftOver ? 0.72 : 1);
-  return 0.18 * fibre;
+    const int i = x / kThread, j = y / kThread;
+    const int a = x % kThread, b = y % kThread;
+    const bool onWeft = b < kThread - 1, onWarp = a < kThread - 1;
+    const bool weftOver = (i + j) % 2 == 0;
+    const double fibre = rng.Real(0.86, 1.08);
+    // Along a thread, the crossing it rides over lifts it into the light.
+    const auto weftLit = [&] {
+        return Crown((b + 0.5) / (kThread - 1)) * (0.8 + 0.2 * Crown((a + 0.5) / kThread)) *
+               weft[j];
+    };
+    const auto warpLit = [&] {
+        return Crown((a + 0.5) / (kThread - 1)) * (0.8 + 0.2 * Crown((b + 0.5) / kThread)) *
+               warp[i];
+    };
+    if (onWeft && (weftOver || !onWarp)) return weftLit() * fibre * (weftOver ? 1 : 0.72);
+    if (onWarp) return warpLit() * fibre * (weftOver ? 0.72 : 1);
+    return 0.18 * fibre;
 }
 
 }  // namespace
 
 void CoarseField(QPainter& painter, const QRect& area) {
-  Rng rng(5);
-  const std::vector<double> warp = ThreadTones(rng, area.width() / kThread + 2);
-  const std::vector<double> weft = ThreadTones(rng, area.height() / kThread + 2);
-  QImage cloth(area.size(), QImage::Format_RGB32);
-  for (int y = 0; y < area.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(cloth.scanLine(y));
-    for (int x = 0; x < area.width(); ++x) {
-      // The board starts at (5, 6): shift the weave so threads meet cell edges.
-      const double f = 0.45 + 0.62 * WeavePixel(x + kThread * 4 - 5, y + kThread * 4 - 6, warp, weft, rng);
-      line[x] = Shade(kJute, f).rgb();
+    Rng rng(5);
+    const std::vector<double> warp = ThreadTones(rng, area.width() / kThread + 2);
+    const std::vector<double> weft = ThreadTones(rng, area.height() / kThread + 2);
+    QImage cloth(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(cloth.scanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            // The board starts at (5, 6): shift the weave so threads meet cell edges.
+            const double f =
+                0.45 + 0.62 * WeavePixel(x + kThread * 4 - 5, y + kThread * 4 - 6, warp, weft, rng);
+            line[x] = Shade(kJute, f).rgb();
+        }
     }
-  }
-  painter.drawImage(area.topLeft(), cloth);
-  QRadialGradient vignette(area.center(), area.width() * 0.65);
-  vignette.setColorAt(0, QColor(255, 240, 210, 30));
-  vignette.setColorAt(1, QColor(40, 20, 0, 90));
-  painter.fillRect(area, vignette);
+    painter.drawImage(area.topLeft(), cloth);
+    QRadialGradient vignette(area.center(), area.width() * 0.65);
+    vignette.setColorAt(0, QColor(255, 240, 210, 30));
+    vignette.setColorAt(1, QColor(40, 20, 0, 90));
+    painter.fillRect(area, vignette);
 }
 
 }  // namespace dromly::art

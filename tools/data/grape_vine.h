@@ -2,10 +2,10 @@
 // The parts of a grapevine: a woody stem, five-lobed leaves, bunches of ripe
 // grapes and curling tendrils.
 
-#include "art_kit.h"
-
 #include <QPainter>
 #include <QPainterPath>
+
+#include "art_kit.h"
 
 namespace dromly::art {
 

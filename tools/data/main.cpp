@@ -3,63 +3,66 @@
 // dromly-data --icons DIR            the application's hicolor icons
 // dromly-data --previews DIR         mock boards, to look at the art in place
 
+#include <cstdio>
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 #include "contact_sheet.h"
 #include "data_files.h"
 #include "icons.h"
 #include "previews.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
-
-#include <cstdio>
-
 namespace {
 
 int Usage() {
-  std::fputs("usage: dromly-data OUTDIR | --contact-sheet FILE | --icons DIR | --previews DIR\n", stderr);
-  return 2;
+    std::fputs("usage: dromly-data OUTDIR | --contact-sheet FILE | --icons DIR | --previews DIR\n",
+               stderr);
+    return 2;
 }
 
 int Failed(const QString& what) {
-  std::fprintf(stderr, "dromly-data: cannot write %s\n", qPrintable(what));
-  return 1;
+    std::fprintf(stderr, "dromly-data: cannot write %s\n", qPrintable(what));
+    return 1;
 }
 
 // Without the IPA fonts the Japanese lettering would come out as boxes.
 void WarnOfMissingFonts() {
-  const QStringList installed = QFontDatabase::families();
-  for (const char* family : {"IPAPGothic", "IPAMincho"}) {
-    if (!installed.contains(family)) {
-      std::fprintf(stderr, "dromly-data: font %s is not installed; its lettering will be wrong\n", family);
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : {"IPAPGothic", "IPAMincho"}) {
+        if (!installed.contains(family)) {
+            std::fprintf(stderr,
+                         "dromly-data: font %s is not installed; its lettering will be wrong\n",
+                         family);
+        }
     }
-  }
 }
 
 int Run(const QStringList& args) {
-  WarnOfMissingFonts();
-  QString error;
-  if (args.size() == 2 && !args[1].startsWith("--")) {
-    return dromly::art::WriteDataFiles(args[1], error) ? 0 : Failed(error);
-  }
-  if (args.size() == 3 && args[1] == "--contact-sheet") {
-    return dromly::art::ContactSheet().save(args[2], "PNG") ? 0 : Failed(args[2]);
-  }
-  if (args.size() == 3 && args[1] == "--icons") {
-    return dromly::art::WriteIcons(args[2], error) ? 0 : Failed(error);
-  }
-  if (args.size() == 3 && args[1] == "--previews") {
-    return dromly::art::WritePreviews(args[2], error) ? 0 : Failed(error);
-  }
-  return Usage();
+    WarnOfMissingFonts();
+    QString error;
+    if (args.size() == 2 && !args[1].startsWith("--")) {
+        return dromly::art::WriteDataFiles(args[1], error) ? 0 : Failed(error);
+    }
+    if (args.size() == 3 && args[1] == "--contact-sheet") {
+        return dromly::art::ContactSheet().save(args[2], "PNG") ? 0 : Failed(args[2]);
+    }
+    if (args.size() == 3 && args[1] == "--icons") {
+        return dromly::art::WriteIcons(args[2], error) ? 0 : Failed(error);
+    }
+    if (args.size() == 3 && args[1] == "--previews") {
+        return dromly::art::WritePreviews(args[2], error) ? 0 : Failed(error);
+    }
+    return Usage();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The pictures need fonts but no screen: draw off-screen unless told otherwise.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QGuiApplication app(argc, argv);
-  return Run(QGuiApplication::arguments());
+    // The pictures need fonts but no screen: draw off-screen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    return Run(QGuiApplication::arguments());
 }

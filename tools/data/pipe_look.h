@@ -1,14 +1,14 @@
 #pragma once
 // What one pipe set must know how to draw; the sheets are composed from it.
 
-#include "pipe_shapes.h"
+#include <memory>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
-#include <memory>
-#include <vector>
+#include "pipe_shapes.h"
 
 namespace dromly::art {
 
@@ -17,20 +17,20 @@ namespace dromly::art {
 enum class PieceKind { Player, Fixed, Source };
 
 class PipeLook {
- public:
-  virtual ~PipeLook() = default;
-  // The whole 40 x 40 square under the pipe.
-  virtual void Tile(QPainter& painter, PieceKind kind) const = 0;
-  // A pipe along `centre`, with its empty channel over positions 17..22 across.
-  virtual void Run(QPainter& painter, const QPainterPath& centre, PieceKind kind) const = 0;
-  // The source's body in the middle of its cell, after its outlet's run.
-  virtual void SourceBody(QPainter& painter, Side outlet) const = 0;
+public:
+    virtual ~PipeLook() = default;
+    // The whole 40 x 40 square under the pipe.
+    virtual void Tile(QPainter& painter, PieceKind kind) const = 0;
+    // A pipe along `centre`, with its empty channel over positions 17..22 across.
+    virtual void Run(QPainter& painter, const QPainterPath& centre, PieceKind kind) const = 0;
+    // The source's body in the middle of its cell, after its outlet's run.
+    virtual void SourceBody(QPainter& painter, Side outlet) const = 0;
 };
 
 // A set as the game names its files: "p" + suffix + ".bmp" and so on.
 struct PipeSet {
-  QString suffix;
-  std::unique_ptr<PipeLook> look;
+    QString suffix;
+    std::unique_ptr<PipeLook> look;
 };
 
 // All five sets: clean "", rope "-2", weathered "-3", railway "-4", bellows "-5".

@@ -5,10 +5,10 @@
 // centre line); at a bend each arm's marks are cut along the corner's
 // diagonal, as in a mitred elbow.
 
+#include <functional>
+
 #include <QPainter>
 #include <QPainterPath>
-
-#include <functional>
 
 namespace dromly::art {
 

@@ -2,15 +2,15 @@
 // Brushwork shared by the pipe sets: tiles, shaded tubes, the channel, the
 // source's tank.
 
-#include "pipe_shapes.h"
+#include <functional>
+#include <vector>
 
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 
-#include <functional>
-#include <vector>
+#include "pipe_shapes.h"
 
 namespace dromly::art {
 

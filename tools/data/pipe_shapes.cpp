@@ -12,52 +12,52 @@ constexpr double kMid = (kChannelFirst + kChannelLast + 1) / 2.0;
 constexpr double kOvershoot = 3;
 
 bool Opposite(Side a, Side b) {
-  return (static_cast<int>(a) + 2) % 4 == static_cast<int>(b);
+    return (static_cast<int>(a) + 2) % 4 == static_cast<int>(b);
 }
 
 }  // namespace
 
 std::vector<Way> PieceWays(int pieceCode) {
-  switch (pieceCode) {
-    case 1: return {{Side::Left, Side::Right}};
-    case 2: return {{Side::Top, Side::Bottom}};
-    case 3: return {{Side::Right, Side::Bottom}};
-    case 4: return {{Side::Left, Side::Bottom}};
-    case 5: return {{Side::Top, Side::Right}};
-    case 6: return {{Side::Left, Side::Top}};
-    case 7: return {{Side::Left, Side::Right}, {Side::Top, Side::Bottom}};
-    default: return {};
-  }
+    switch (pieceCode) {
+        case 1: return {{Side::Left, Side::Right}};
+        case 2: return {{Side::Top, Side::Bottom}};
+        case 3: return {{Side::Right, Side::Bottom}};
+        case 4: return {{Side::Left, Side::Bottom}};
+        case 5: return {{Side::Top, Side::Right}};
+        case 6: return {{Side::Left, Side::Top}};
+        case 7: return {{Side::Left, Side::Right}, {Side::Top, Side::Bottom}};
+        default: return {};
+    }
 }
 
 Side SourceOutlet(int orientation) {
-  static constexpr Side kOutlets[] = {Side::Right, Side::Bottom, Side::Left, Side::Top};
-  return kOutlets[(orientation - 1) % 4];
+    static constexpr Side kOutlets[] = {Side::Right, Side::Bottom, Side::Left, Side::Top};
+    return kOutlets[(orientation - 1) % 4];
 }
 
 QPointF SideMidpoint(Side side, double overshoot) {
-  switch (side) {
-    case Side::Right: return {kCell + overshoot, kMid};
-    case Side::Bottom: return {kMid, kCell + overshoot};
-    case Side::Left: return {-overshoot, kMid};
-    case Side::Top: return {kMid, -overshoot};
-  }
-  return {kMid, kMid};
+    switch (side) {
+        case Side::Right: return {kCell + overshoot, kMid};
+        case Side::Bottom: return {kMid, kCell + overshoot};
+        case Side::Left: return {-overshoot, kMid};
+        case Side::Top: return {kMid, -overshoot};
+    }
+    return {kMid, kMid};
 }
 
 QPainterPath WayPath(const Way& way) {
-  QPainterPath path(SideMidpoint(way.from, kOvershoot));
-  if (!Opposite(way.from, way.to)) {
-    path.lineTo(kMid, kMid);
-  }
-  path.lineTo(SideMidpoint(way.to, kOvershoot));
-  return path;
+    QPainterPath path(SideMidpoint(way.from, kOvershoot));
+    if (!Opposite(way.from, way.to)) {
+        path.lineTo(kMid, kMid);
+    }
+    path.lineTo(SideMidpoint(way.to, kOvershoot));
+    return path;
 }
 
 QPainterPath OutletPath(Side outlet) {
-  QPainterPath path(QPointF(kMid, kMid));
-  path.lineTo(SideMidpoint(outlet, kOvershoot));
-  return path;
+    QPainterPath path(QPointF(kMid, kMid));
+    path.lineTo(SideMidpoint(outlet, kOvershoot));
+    return path;
 }
 
 }  // namespace dromly::art

@@ -2,10 +2,10 @@
 // Which ways each sheet column runs: the openings of every cell code, as the
 // water sees them.
 
+#include <vector>
+
 #include <QPainterPath>
 #include <QPointF>
-
-#include <vector>
 
 namespace dromly::art {
 
@@ -14,8 +14,8 @@ enum class Side { Right, Bottom, Left, Top };
 // One way through a cell: water enters at `from` and leaves at `to`; for a
 // source, `from` is unused and the way runs from the centre to `to`.
 struct Way {
-  Side from;
-  Side to;
+    Side from;
+    Side to;
 };
 
 // The ways of a player's piece 1..7 (a fixed pipe 8..13 has the ways of piece

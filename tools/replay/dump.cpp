@@ -27,27 +27,28 @@ void WriteStrokes(std::ostream& out, const Game& game) {
     const WaterStrokesT& s = game.WaterStrokes;
     out << "strokes " << game.StrokeCount << " current " << game.CurrentStroke << '\n';
     for (std::int32_t k = 1; k < game.StrokeCount && s.Points.holds(k); ++k) {
-        out << "stroke " << k << ' ' << s.Ticks[k] << ' ' << s.OffsetAx[k] << ' ' << s.OffsetAy[k] << ' '
-            << s.OffsetBx[k] << ' ' << s.OffsetBy[k] << ' ' << s.StepX[k] << ' ' << s.StepY[k] << ' ' << s.Points[k]
-            << '\n';
+        out << "stroke " << k << ' ' << s.Ticks[k] << ' ' << s.OffsetAx[k] << ' ' << s.OffsetAy[k]
+            << ' ' << s.OffsetBx[k] << ' ' << s.OffsetBy[k] << ' ' << s.StepX[k] << ' '
+            << s.StepY[k] << ' ' << s.Points[k] << '\n';
     }
     const WaterBrushT& b = game.WaterBrush;
-    out << "brush " << b.EdgeA.x << ' ' << b.EdgeA.y << ' ' << b.EdgeB.x << ' ' << b.EdgeB.y << ' ' << b.Step.x << ' '
-        << b.Step.y << ' ' << b.Points << ' ' << b.TicksLeft << '\n';
+    out << "brush " << b.EdgeA.x << ' ' << b.EdgeA.y << ' ' << b.EdgeB.x << ' ' << b.EdgeB.y << ' '
+        << b.Step.x << ' ' << b.Step.y << ' ' << b.Points << ' ' << b.TicksLeft << '\n';
 }
 
 void WriteBoard(std::ostream& out, const Game& game) {
     for (std::int32_t row = 1; row <= kRows; ++row) {
         out << "row " << row;
-        for (std::int32_t column = 1; column <= kColumns; ++column) out << ' ' << game.Board[kColumns * (row - 1) + column];
+        for (std::int32_t column = 1; column <= kColumns; ++column)
+            out << ' ' << game.Board[kColumns * (row - 1) + column];
         out << '\n';
     }
 }
 
 void WriteWindow(std::ostream& out, ReplayHost& host) {
     auto flag = [&](ControlId control) { return host.Enabled(control) ? 1 : 0; };
-    out << "controls start " << flag(ControlId::Button1) << " settings " << flag(ControlId::Button2) << " skip "
-        << flag(ControlId::BitBtn1) << " board " << flag(ControlId::PaintBox1) << '\n';
+    out << "controls start " << flag(ControlId::Button1) << " settings " << flag(ControlId::Button2)
+        << " skip " << flag(ControlId::BitBtn1) << " board " << flag(ControlId::PaintBox1) << '\n';
     out << "timers";
     for (TimerId timer : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4}) {
         const TimerState& state = host.Timer(timer);
@@ -66,9 +67,11 @@ void WriteWindow(std::ostream& out, ReplayHost& host) {
 void WriteDump(std::ostream& out, const Game& game, ReplayHost& host) {
     out << "score " << game.Score << '\n';
     WriteScoreRow(out, host.Score());
-    out << "stage " << game.Stage << " obstacles " << game.ObstacleCount << " target " << game.TargetScore << '\n';
-    out << "settings " << game.GameSettings.StartDelay.Current << ' ' << game.GameSettings.WaterInterval.Current << ' '
-        << game.GameSettings.AdvanceScore.Current << '\n';
+    out << "stage " << game.Stage << " obstacles " << game.ObstacleCount << " target "
+        << game.TargetScore << '\n';
+    out << "settings " << game.GameSettings.StartDelay.Current << ' '
+        << game.GameSettings.WaterInterval.Current << ' ' << game.GameSettings.AdvanceScore.Current
+        << '\n';
     out << "next";
     for (std::int32_t i = 1; i <= 4; ++i) out << ' ' << int{game.NextPieces[i]};
     out << '\n';

@@ -47,17 +47,21 @@ T Number(int line, std::string_view word, std::string_view what) {
     T value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc{} || end != word.data() + word.size())
-        throw ScriptError(line, std::string(what) + " '" + std::string(word) + "' is not a whole number in range");
+        throw ScriptError(line, std::string(what) + " '" + std::string(word) +
+                                    "' is not a whole number in range");
     return value;
 }
 
-void ExpectArguments(int line, const std::vector<std::string_view>& words, std::size_t least, std::size_t most) {
+void ExpectArguments(int line, const std::vector<std::string_view>& words, std::size_t least,
+                     std::size_t most) {
     const std::size_t given = words.size() - 1;
     if (given >= least && given <= most) return;
-    std::string expected = least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
-    if (most == std::numeric_limits<std::size_t>::max()) expected = std::to_string(least) + " or more";
-    throw ScriptError(line, "'" + std::string(words[0]) + "' takes " + expected + " argument(s), not " +
-                                std::to_string(given));
+    std::string expected = least == most ? std::to_string(least)
+                                         : std::to_string(least) + " to " + std::to_string(most);
+    if (most == std::numeric_limits<std::size_t>::max())
+        expected = std::to_string(least) + " or more";
+    throw ScriptError(line, "'" + std::string(words[0]) + "' takes " + expected +
+                                " argument(s), not " + std::to_string(given));
 }
 
 }  // namespace
@@ -93,12 +97,14 @@ void Replay::Set(int line, std::string_view name, std::int32_t value) {
     for (const SettingBounds& setting : kSettings) {
         if (setting.name != name) continue;
         if (value < setting.low || value > setting.high)
-            throw ScriptError(line, std::string(name) + " must lie in " + std::to_string(setting.low) + ".." +
-                                        std::to_string(setting.high) + ", not " + std::to_string(value));
+            throw ScriptError(
+                line, std::string(name) + " must lie in " + std::to_string(setting.low) + ".." +
+                          std::to_string(setting.high) + ", not " + std::to_string(value));
         (game_.GameSettings.*setting.field).Current = value;
         return;
     }
-    throw ScriptError(line, "unknown setting '" + std::string(name) + "' (StartDelay, WaterInterval or AdvanceScore)");
+    throw ScriptError(line, "unknown setting '" + std::string(name) +
+                                "' (StartDelay, WaterInterval or AdvanceScore)");
 }
 
 void Replay::Perform(int line, std::string_view text, std::ostream& out) {
@@ -114,7 +120,8 @@ void Replay::Perform(int line, std::string_view text, std::ostream& out) {
         ExpectArguments(line, words, 1, kAny);
         for (std::size_t i = 1; i < words.size(); ++i) {
             const auto value = Number<std::int64_t>(line, words[i], "draw value");
-            if (value < 0) throw ScriptError(line, "draw value " + std::string(words[i]) + " is below 0");
+            if (value < 0)
+                throw ScriptError(line, "draw value " + std::string(words[i]) + " is below 0");
             random_.Queue(value, line);
         }
     } else if (command == "start") {
@@ -134,7 +141,8 @@ void Replay::Perform(int line, std::string_view text, std::ostream& out) {
     } else if (command == "tick") {
         ExpectArguments(line, words, 0, 1);
         const long count = words.size() > 1 ? Number<long>(line, words[1], "tick count") : 1;
-        if (count < 0) throw ScriptError(line, "tick count " + std::to_string(count) + " is below 0");
+        if (count < 0)
+            throw ScriptError(line, "tick count " + std::to_string(count) + " is below 0");
         for (long i = 0; i < count; ++i) Tick();
     } else if (command == "run") {
         ExpectArguments(line, words, 0, 0);

@@ -35,19 +35,25 @@ void ReplayHost::DrawOnBoard(PictureId picture, Rect source, Rect dest) {
 void ReplayHost::NoteScoreDigit(PictureId strip, Rect source, Rect dest) {
     const std::int32_t offset = dest.left - kFirstPlaceLeft;
     const std::int32_t place = offset / kPlacePitch;
-    const bool onPlace = offset >= 0 && offset % kPlacePitch == 0 && place < 6 && dest.top == kRowTop &&
-                         dest.width() == kDigitWidth && dest.height() == kDigitHeight;
+    const bool onPlace = offset >= 0 && offset % kPlacePitch == 0 && place < 6 &&
+                         dest.top == kRowTop && dest.width() == kDigitWidth &&
+                         dest.height() == kDigitHeight;
     if (!onPlace) return;
-    const bool isGlyph = source.left >= 0 && source.left % kDigitWidth == 0 && source.left / kDigitWidth <= 9 &&
-                         source.top == 0 && source.width() == kDigitWidth && source.height() == kDigitHeight;
+    const bool isGlyph = source.left >= 0 && source.left % kDigitWidth == 0 &&
+                         source.left / kDigitWidth <= 9 && source.top == 0 &&
+                         source.width() == kDigitWidth && source.height() == kDigitHeight;
     score_.drawn = true;
     score_.negative = strip == PictureId::NegativeScoreDigits;
     score_.digits[static_cast<std::size_t>(place)] = isGlyph ? source.left / kDigitWidth : -1;
 }
 
-void ReplayHost::SetPenColour(Colour colour) { steps_.push_back(PenStep{colour}); }
+void ReplayHost::SetPenColour(Colour colour) {
+    steps_.push_back(PenStep{colour});
+}
 
-void ReplayHost::DrawLine(Point from, Point to) { steps_.push_back(LineStep{from, to}); }
+void ReplayHost::DrawLine(Point from, Point to) {
+    steps_.push_back(LineStep{from, to});
+}
 
 bool ReplayHost::LoadPicture(PictureId picture, const std::string& file) {
     files_[Index(picture)] = file;
@@ -71,7 +77,9 @@ void ReplayHost::SetVisible(ControlId control, bool visible) {
     if (control == ControlId::Image1) resultVisible_ = visible;
 }
 
-void ReplayHost::SetEnabled(ControlId control, bool enabled) { enabled_[Index(control)] = enabled; }
+void ReplayHost::SetEnabled(ControlId control, bool enabled) {
+    enabled_[Index(control)] = enabled;
+}
 
 void ReplayHost::ShowWindow(WindowId window, bool shown) {
     if (window == WindowId::Form4) celebrationShown_ = shown;
@@ -81,7 +89,9 @@ void ReplayHost::SetTimerInterval(TimerId timer, std::int32_t milliseconds) {
     timers_[Index(timer)].interval = milliseconds;
 }
 
-void ReplayHost::SetTimerEnabled(TimerId timer, bool enabled) { timers_[Index(timer)].enabled = enabled; }
+void ReplayHost::SetTimerEnabled(TimerId timer, bool enabled) {
+    timers_[Index(timer)].enabled = enabled;
+}
 
 void ReplayHost::Beep(BeepKind kind) {
     switch (kind) {
@@ -95,7 +105,8 @@ std::string ReplayHost::ResultImage() const {
     if (!resultVisible_) return "hidden";
     if (resultFile_.empty()) return "builtin";
     const std::string suffix = ".bmp";
-    if (resultFile_.ends_with(suffix)) return resultFile_.substr(0, resultFile_.size() - suffix.size());
+    if (resultFile_.ends_with(suffix))
+        return resultFile_.substr(0, resultFile_.size() - suffix.size());
     return resultFile_;
 }
 

@@ -80,7 +80,9 @@ public:
 
 private:
     template <typename Id>
-    static std::size_t Index(Id id) { return static_cast<std::size_t>(id); }
+    static std::size_t Index(Id id) {
+        return static_cast<std::size_t>(id);
+    }
     void NoteScoreDigit(PictureId strip, Rect source, Rect dest);
 
     std::array<bool, 5> enabled_{};

@@ -17,7 +17,9 @@ namespace dromly::replay {
 
 #ifdef DROMLY_REPLAY_SNAPSHOTS
 
-bool SnapshotsAvailable() { return true; }
+bool SnapshotsAvailable() {
+    return true;
+}
 
 namespace {
 
@@ -29,7 +31,8 @@ public:
             const auto id = static_cast<PictureId>(i);
             const std::string& file = files[static_cast<std::size_t>(i)];
             QString problem;
-            if (!pictures_.Load(id, file, &problem)) missing_[id] = file + ": " + problem.toStdString();
+            if (!pictures_.Load(id, file, &problem))
+                missing_[id] = file + ": " + problem.toStdString();
         }
         if (missing_.contains(PictureId::BackBuffer)) Fail(PictureId::BackBuffer);
     }
@@ -59,20 +62,26 @@ private:
 
 }  // namespace
 
-void WriteSnapshot(const PictureFiles& files, const std::vector<DrawStep>& steps, const std::string& file, int line) {
+void WriteSnapshot(const PictureFiles& files, const std::vector<DrawStep>& steps,
+                   const std::string& file, int line) {
     SnapshotPainter painter(files, line);
     painter.Paint(steps);
     QImageWriter writer(QString::fromStdString(file), "png");
     if (!writer.write(painter.BackBuffer().image()))
-        throw ScriptError(line, "snapshot: cannot write " + file + ": " + writer.errorString().toStdString());
+        throw ScriptError(
+            line, "snapshot: cannot write " + file + ": " + writer.errorString().toStdString());
 }
 
 #else
 
-bool SnapshotsAvailable() { return false; }
+bool SnapshotsAvailable() {
+    return false;
+}
 
-void WriteSnapshot(const PictureFiles&, const std::vector<DrawStep>&, const std::string&, int line) {
-    throw ScriptError(line, "snapshot: snapshots are not available in this build (it has no picture support)");
+void WriteSnapshot(const PictureFiles&, const std::vector<DrawStep>&, const std::string&,
+                   int line) {
+    throw ScriptError(
+        line, "snapshot: snapshots are not available in this build (it has no picture support)");
 }
 
 #endif

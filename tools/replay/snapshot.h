@@ -16,6 +16,7 @@ bool SnapshotsAvailable();
 // it as a PNG file; throws ScriptError naming `line` when a picture that is
 // drawn cannot be read, the file cannot be written, or snapshots are not
 // available.
-void WriteSnapshot(const PictureFiles& files, const std::vector<DrawStep>& steps, const std::string& file, int line);
+void WriteSnapshot(const PictureFiles& files, const std::vector<DrawStep>& steps,
+                   const std::string& file, int line);
 
 }  // namespace dromly::replay

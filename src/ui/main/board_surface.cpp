@@ -14,7 +14,8 @@ BoardSurface::BoardSurface(const Picture& backBuffer, QWidget* parent)
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), backBuffer_.image(), area);
+    for (const QRect& area : event->region())
+        painter.drawImage(area.topLeft(), backBuffer_.image(), area);
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* event) {
@@ -22,6 +23,8 @@ void BoardSurface::mousePressEvent(QMouseEvent* event) {
     Q_EMIT Pressed(at.x(), at.y());
 }
 
-void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 }  // namespace dromly

@@ -4,10 +4,10 @@
 
 #include "app_title.h"
 #include "platform/japanese_fonts.h"
+#include "tform1.h"
 #include "ui/side/tform2.h"
 #include "ui/side/tform3.h"
 #include "ui/side/tform4.h"
-#include "tform1.h"
 
 int main(int argc, char* argv[]) {
     // Under X, every repaint through shared memory waits for the server's

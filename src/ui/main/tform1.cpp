@@ -1,19 +1,19 @@
 #include "tform1.h"
 
+#include <chrono>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
-#include <chrono>
-
+#include "app_title.h"
 #include "board_surface.h"
-#include "ui/side/tform2.h"
 #include "builtin_pictures.h"
 #include "message_box_reporter.h"
+#include "ui/side/tform2.h"
 #include "window_placement.h"
-#include "app_title.h"
 
 namespace dromly {
 namespace {
@@ -101,7 +101,8 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::ConnectHandlers() {
-    connect(PaintBox1, &BoardSurface::Pressed, this, [this](int x, int y) { game_.PaintBox1MouseDown(x, y); });
+    connect(PaintBox1, &BoardSurface::Pressed, this,
+            [this](int x, int y) { game_.PaintBox1MouseDown(x, y); });
     connect(Button1, &QPushButton::clicked, this, [this] { game_.Button1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { game_.BitBtn1Click(); });
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -113,7 +114,8 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::FormCreate() {
     if (random_ == &clockRandom_)
-        clockRandom_.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        clockRandom_.Seed(static_cast<std::uint64_t>(
+            std::chrono::system_clock::now().time_since_epoch().count()));
     game_.SetDefaultAppearance();
     LoadAllPictures();
     game_.SetDefaults();
@@ -161,8 +163,8 @@ bool TForm1::LoadPicture(PictureId id, const std::string& file) {
 void TForm1::BoardChanged(Rect area) {
     constexpr int kLargestGap = 2;
     Rect& band = lastChanged_;
-    const bool continuesBand = area.top == band.top && area.bottom == band.bottom && area.left >= band.right &&
-                               area.left - band.right <= kLargestGap;
+    const bool continuesBand = area.top == band.top && area.bottom == band.bottom &&
+                               area.left >= band.right && area.left - band.right <= kLargestGap;
     if (continuesBand) {
         area.left = band.right;
         band.right = area.right;

@@ -5,10 +5,10 @@
 
 #include "board_surface.h"
 #include "platform/bmp_file.h"
+#include "tform1.h"
 #include "ui/side/tform2.h"
 #include "ui/side/tform3.h"
 #include "ui/side/tform4.h"
-#include "tform1.h"
 
 namespace dromly {
 
@@ -16,18 +16,25 @@ void WindowHost::DrawOnBoard(PictureId picture, Rect source, Rect dest) {
     form_.canvas_.DrawOnBoard(picture, source, dest);
 }
 
-void WindowHost::SetPenColour(Colour colour) { form_.canvas_.SetPenColour(colour); }
+void WindowHost::SetPenColour(Colour colour) {
+    form_.canvas_.SetPenColour(colour);
+}
 
-void WindowHost::DrawLine(Point from, Point to) { form_.canvas_.DrawLine(from, to); }
+void WindowHost::DrawLine(Point from, Point to) {
+    form_.canvas_.DrawLine(from, to);
+}
 
-void WindowHost::RepaintBoard() { form_.PaintBox1->update(); }
+void WindowHost::RepaintBoard() {
+    form_.PaintBox1->update();
+}
 
 void WindowHost::PastePicture(PictureId from, Rect source, PictureId into, Rect dest) {
     form_.canvas_.PastePicture(from, source, into, dest);
 }
 
 void WindowHost::ShowCelebrationBackdrop() {
-    if (form_.form4_) form_.form4_->DrawBackdrop(form_.pictures_[PictureId::CelebrationBackdrop].image());
+    if (form_.form4_)
+        form_.form4_->DrawBackdrop(form_.pictures_[PictureId::CelebrationBackdrop].image());
 }
 
 bool WindowHost::LoadPicture(PictureId picture, const std::string& file) {
@@ -75,14 +82,22 @@ void WindowHost::SetTimerInterval(TimerId timer, std::int32_t milliseconds) {
 
 void WindowHost::SetTimerEnabled(TimerId timer, bool enabled) {
     QTimer& which = form_.timer(timer);
-    if (enabled) which.start();
-    else which.stop();
+    if (enabled)
+        which.start();
+    else
+        which.stop();
 }
 
-void WindowHost::Beep(BeepKind kind) { form_.Beep(kind); }
+void WindowHost::Beep(BeepKind kind) {
+    form_.Beep(kind);
+}
 
-void WindowHost::StartWaterSound() { form_.sound_.StartWaterSound(); }
+void WindowHost::StartWaterSound() {
+    form_.sound_.StartWaterSound();
+}
 
-void WindowHost::StopWaterSound() { form_.sound_.StopWaterSound(); }
+void WindowHost::StopWaterSound() {
+    form_.sound_.StopWaterSound();
+}
 
 }  // namespace dromly

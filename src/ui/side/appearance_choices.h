@@ -10,11 +10,8 @@ struct BackgroundChoice {
 };
 
 inline constexpr BackgroundChoice kBackgroundChoices[] = {
-    {"粗目", "bord-5.bmp"},
-    {"さくら", "bord-2.bmp"},
-    {"鮎", "bord-3.bmp"},
-    {"ぶどう", "bord-4.bmp"},
-    {"無地", "bord-1.bmp"},
+    {"粗目", "bord-5.bmp"},   {"さくら", "bord-2.bmp"}, {"鮎", "bord-3.bmp"},
+    {"ぶどう", "bord-4.bmp"}, {"無地", "bord-1.bmp"},
 };
 
 struct PipeSetChoice {
@@ -25,10 +22,8 @@ struct PipeSetChoice {
 };
 
 inline constexpr PipeSetChoice kPipeSetChoices[] = {
-    {"普通", "p.bmp", "ps.bmp", "pt.bmp"},
-    {"劣化", "p-3.bmp", "ps-3.bmp", "pt-3.bmp"},
-    {"蛇腹", "p-5.bmp", "ps-5.bmp", "pt-5.bmp"},
-    {"ロープ", "p-2.bmp", "ps-2.bmp", "pt-2.bmp"},
+    {"普通", "p.bmp", "ps.bmp", "pt.bmp"},       {"劣化", "p-3.bmp", "ps-3.bmp", "pt-3.bmp"},
+    {"蛇腹", "p-5.bmp", "ps-5.bmp", "pt-5.bmp"}, {"ロープ", "p-2.bmp", "ps-2.bmp", "pt-2.bmp"},
     {"線路", "p-4.bmp", "ps-4.bmp", "pt-4.bmp"},
 };
 

@@ -13,7 +13,9 @@ BarShape::BarShape(QColor fill, QWidget* parent) : QWidget(parent), fill_(fill) 
     resize(0, kBarHeight);
 }
 
-void BarShape::SetWidth(int width) { resize(width, kBarHeight); }
+void BarShape::SetWidth(int width) {
+    resize(width, kBarHeight);
+}
 
 void BarShape::paintEvent(QPaintEvent*) {
     if (width() <= 0) return;

@@ -42,8 +42,10 @@ void DrawFrameAndPanels(QPainter& painter) {
 void DrawTableLines(QPainter& painter) {
     const int top = kRows[0].top, bottom = kRows[2].bottom;
     Outline(painter, QRect(QPoint(kTableLeft, top), QPoint(kTableRight, bottom)), Qt::black);
-    Outline(painter, QRect(QPoint(kTableLeft + 2, top + 2), QPoint(kTableRight - 2, bottom - 2)), Qt::black);
-    painter.fillRect(QRect(QPoint(kLabelRight + 1, top + 2), QPoint(kLabelRight + 1, bottom - 2)), Qt::black);
+    Outline(painter, QRect(QPoint(kTableLeft + 2, top + 2), QPoint(kTableRight - 2, bottom - 2)),
+            Qt::black);
+    painter.fillRect(QRect(QPoint(kLabelRight + 1, top + 2), QPoint(kLabelRight + 1, bottom - 2)),
+                     Qt::black);
     for (const int rule : {kRows[0].bottom, kRows[1].bottom})
         painter.fillRect(QRect(QPoint(kLabelLeft, rule), QPoint(kScaleRight, rule)), Qt::black);
 }

@@ -12,10 +12,16 @@ std::int32_t StepDown(std::int32_t value, SettingRange range) {
     return std::max(value - range.step, range.lowest);
 }
 
-int StartDelayBarWidth(std::int32_t startDelay) { return (startDelay - 5000) / 100; }
+int StartDelayBarWidth(std::int32_t startDelay) {
+    return (startDelay - 5000) / 100;
+}
 
-int WaterIntervalBarWidth(std::int32_t waterInterval) { return ((200 - waterInterval) * 10) / 15; }
+int WaterIntervalBarWidth(std::int32_t waterInterval) {
+    return ((200 - waterInterval) * 10) / 15;
+}
 
-int AdvanceScoreBarWidth(std::int32_t advanceScore) { return (advanceScore - 600) / 54; }
+int AdvanceScoreBarWidth(std::int32_t advanceScore) {
+    return (advanceScore - 600) / 54;
+}
 
 }  // namespace dromly

@@ -7,10 +7,10 @@
 #include "bar_shape.h"
 #include "difficulty_picture.h"
 #include "pixel_font.h"
-#include "ui/main/window_placement.h"
 #include "setting_steps.h"
 #include "tform3.h"
 #include "ui/main/tform1.h"
+#include "ui/main/window_placement.h"
 
 namespace dromly {
 
@@ -31,7 +31,8 @@ QPushButton* ActingButton(QWidget* parent, const QString& caption, const QFont& 
 
 }  // namespace
 
-TForm2::TForm2(TForm1& form1, OkBeep beep) : form1_(form1), beep_(OrMainWindowBeep(std::move(beep), form1)) {
+TForm2::TForm2(TForm1& form1, OkBeep beep)
+    : form1_(form1), beep_(OrMainWindowBeep(std::move(beep), form1)) {
     setWindowTitle(QStringLiteral("難易度設定"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(295, 215);
@@ -54,8 +55,9 @@ void TForm2::BuildControls() {
     Button5 = StepButton(this, 150, 90);
     Button6 = StepButton(this, 266, 90);
     const QFont mincho = PixelFont(QStringLiteral("ＭＳ Ｐ明朝"), 13, true);
-    Button7 = ActingButton(this, QStringLiteral("初期値"), PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true),
-                           {45, 128, 60, 25});
+    Button7 =
+        ActingButton(this, QStringLiteral("初期値"),
+                     PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true), {45, 128, 60, 25});
     Button8 = ActingButton(this, QStringLiteral("OK"), mincho, {184, 128, 60, 25});
 
     Shape1 = new BarShape(QColor(0, 0, 255), this);
@@ -85,7 +87,9 @@ void TForm2::ConnectHandlers() {
     connect(Button9, &QPushButton::clicked, this, &TForm2::Button9Click);
 }
 
-GameSettingsT& TForm2::settings() { return form1_.game().GameSettings; }
+GameSettingsT& TForm2::settings() {
+    return form1_.game().GameSettings;
+}
 
 void TForm2::SetShapeWidths() {
     Shape1->SetWidth(StartDelayBarWidth(settings().StartDelay.Current));

@@ -9,8 +9,8 @@
 #include "appearance_picture.h"
 #include "pixel_font.h"
 #include "radio_group.h"
-#include "ui/main/window_placement.h"
 #include "ui/main/tform1.h"
+#include "ui/main/window_placement.h"
 
 namespace dromly {
 
@@ -23,7 +23,8 @@ QStringList Captions(const Choice (&choices)[N]) {
     return captions;
 }
 
-RadioGroup* ChoiceGroup(QWidget* parent, const QString& caption, const QStringList& items, int left) {
+RadioGroup* ChoiceGroup(QWidget* parent, const QString& caption, const QStringList& items,
+                        int left) {
     auto* group = new RadioGroup(caption, items, parent);
     group->setGeometry(left, 15, 98, 127);
     group->setFont(PixelFont(QStringLiteral("ＭＳ Ｐ明朝"), 13));
@@ -46,7 +47,8 @@ QPushButton* ActingButton(QWidget* parent, const QString& caption, int left) {
 
 }  // namespace
 
-TForm3::TForm3(TForm1& form1, OkBeep beep) : form1_(form1), beep_(OrMainWindowBeep(std::move(beep), form1)) {
+TForm3::TForm3(TForm1& form1, OkBeep beep)
+    : form1_(form1), beep_(OrMainWindowBeep(std::move(beep), form1)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(237, 197);
     BuildControls();
@@ -66,9 +68,11 @@ void TForm3::BuildControls() {
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, RadioGroup1->Item(0));
-    for (int i = 1; i < RadioGroup1->ItemCount(); ++i) setTabOrder(RadioGroup1->Item(i - 1), RadioGroup1->Item(i));
+    for (int i = 1; i < RadioGroup1->ItemCount(); ++i)
+        setTabOrder(RadioGroup1->Item(i - 1), RadioGroup1->Item(i));
     setTabOrder(RadioGroup1->Item(RadioGroup1->ItemCount() - 1), RadioGroup2->Item(0));
-    for (int i = 1; i < RadioGroup2->ItemCount(); ++i) setTabOrder(RadioGroup2->Item(i - 1), RadioGroup2->Item(i));
+    for (int i = 1; i < RadioGroup2->ItemCount(); ++i)
+        setTabOrder(RadioGroup2->Item(i - 1), RadioGroup2->Item(i));
 }
 
 void TForm3::ConnectHandlers() {
@@ -82,7 +86,9 @@ void TForm3::RadioGroup1Click() {
     form1_.game().Appearance.BackgroundFile = kBackgroundChoices[RadioGroup1->ItemIndex()].file;
 }
 
-void TForm3::RadioGroup2Click() { LoadPipeSet(kPipeSetChoices[RadioGroup2->ItemIndex()]); }
+void TForm3::RadioGroup2Click() {
+    LoadPipeSet(kPipeSetChoices[RadioGroup2->ItemIndex()]);
+}
 
 bool TForm3::LoadPipeSet(const PipeSetChoice& set) {
     AppearanceT& look = form1_.game().Appearance;

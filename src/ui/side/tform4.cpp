@@ -1,20 +1,21 @@
 #include "tform4.h"
 
+#include <cstring>
+
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QPainter>
 
-#include <cstring>
-
-#include "ui/main/window_placement.h"
 #include "ui/main/tform1.h"
+#include "ui/main/window_placement.h"
 
 namespace dromly {
 
 TForm4::TForm4(TForm1& form1) : form1_(form1) {
     setWindowTitle(QStringLiteral("３段階突破　　あんたはえらーい！！"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(382, 311);
 }
 
@@ -23,7 +24,8 @@ TForm4::TForm4(TForm1& form1) : form1_(form1) {
 void TForm4::DrawBackdrop(const QImage& backdrop) {
     if (backdrop_.size() == backdrop.size() && backdrop_.format() == backdrop.format() &&
         backdrop_.bytesPerLine() == backdrop.bytesPerLine())
-        std::memcpy(backdrop_.bits(), backdrop.constBits(), static_cast<std::size_t>(backdrop.sizeInBytes()));
+        std::memcpy(backdrop_.bits(), backdrop.constBits(),
+                    static_cast<std::size_t>(backdrop.sizeInBytes()));
     else
         backdrop_ = backdrop.copy();
     hasBackdrop_ = true;
