@@ -7,6 +7,13 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 status=0
 
+echo "== format"
+# Every C++ file in the one house format (.clang-format).
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
+  echo "some files are not formatted: run clang-format -i on them"
+  status=1
+fi
+
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 

@@ -13,6 +13,9 @@ packages=(
   pulseaudio pulseaudio-utils sox
   xvfb xauth imagemagick xdotool strace
   desktop-file-utils appstream
+  clang-format
+  qt6-wayland weston xwayland
+  dpkg-dev fakeroot lintian
 )
 
 install_missing() {
