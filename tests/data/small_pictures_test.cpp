@@ -1,6 +1,10 @@
 // Digits, badges, result pictures and the celebration strips: the facts the
 // game's drawing relies on.
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "generated_data.h"
@@ -52,6 +56,61 @@ TEST(DigitStrips, BelowZeroTheDigitsTakeAWarningColour) {
     const QRgb warning = Lamp(LoadData("as_dig.bmp"));
     EXPECT_GT(qGreen(normal), qRed(normal));
     EXPECT_GT(qRed(warning), qGreen(warning) + 60);
+}
+
+// The luminance a viewer without green-sensitive cones sees: the colour as
+// a deuteranope sees it (Machado, Oliveira and Fernandes 2009, full
+// severity, on linear RGB), then its relative luminance.
+double DeuteranopeLuminance(QRgb p) {
+    const auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(qRed(p)), g = linear(qGreen(p)), b = linear(qBlue(p));
+    const double sr = std::clamp(0.367322 * r + 0.860646 * g - 0.227968 * b, 0.0, 1.0);
+    const double sg = std::clamp(0.280085 * r + 0.672501 * g + 0.047413 * b, 0.0, 1.0);
+    const double sb = std::clamp(-0.011820 * r + 0.042940 * g + 0.968881 * b, 0.0, 1.0);
+    return 0.2126 * sr + 0.7152 * sg + 0.0722 * sb;
+}
+
+// The ten digit cells of a strip reduced to light (true) and dark, split
+// halfway between the strip's darkest and lightest pixel as the eye adapts
+// to a display's own brightness.
+std::vector<bool> LightAndDark(const QImage& strip) {
+    std::vector<double> luminance;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            luminance.push_back(DeuteranopeLuminance(strip.pixel(x, y)));
+        }
+    }
+    const auto [dark, light] = std::minmax_element(luminance.begin(), luminance.end());
+    const double middle = (*dark + *light) / 2;
+    std::vector<bool> reduced;
+    for (double l : luminance) reduced.push_back(l > middle);
+    return reduced;
+}
+
+TEST(DigitStrips, ADeuteranopeSeesRedAndGreenLampsOfOneLuminanceAlike) {
+    // The simulation's own check: a red and a green that differ only in hue
+    // to this viewer come out within a few percent of each other.
+    EXPECT_NEAR(DeuteranopeLuminance(qRgb(255, 40, 0)), DeuteranopeLuminance(qRgb(160, 140, 0)),
+                0.03);
+    EXPECT_GT(DeuteranopeLuminance(qRgb(200, 200, 200)), DeuteranopeLuminance(qRgb(60, 60, 60)));
+}
+
+TEST(DigitStrips, BelowZeroEveryDigitHasAnotherShapeInLightAndDark) {
+    const std::vector<bool> normal = LightAndDark(LoadData("as_dig_g.bmp"));
+    const std::vector<bool> negative = LightAndDark(LoadData("as_dig.bmp"));
+    for (int d = 0; d < 10; ++d) {
+        int differing = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 12 * d; x < 12 * d + 12; ++x) {
+                differing += normal[y * 120 + x] != negative[y * 120 + x] ? 1 : 0;
+            }
+        }
+        // A tenth of the 12 x 20 cell at least.
+        EXPECT_GE(differing, 24) << "digit " << d;
+    }
 }
 
 TEST(SmallPictures, PairsThatMeanDifferentThingsLookDifferent) {

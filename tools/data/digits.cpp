@@ -1,7 +1,12 @@
-// The score's digits: seven-segment lamps, lit green for a score of zero or
-// more and amber-red below zero, the unlit segments faintly visible.
+// The score's digits: seven-segment lamps. A score of zero or more lights
+// green segments on a dark face. Below zero the display turns over, as a
+// photographic negative: each digit is a lit amber-red plate with its
+// segments standing dark on it, so the sign reads from light and dark
+// alone, without telling red from green.
 
 #include <array>
+
+#include <QLinearGradient>
 
 #include "art_kit.h"
 #include "pictures.h"
@@ -56,8 +61,10 @@ QPainterPath Segment(int index) {
     }
 }
 
+const QColor kFace(16, 20, 18);
+
 void Glyph(QPainter& painter, unsigned lit, const QColor& lamp) {
-    const QColor unlit = Mix(QColor(16, 20, 18), lamp, 0.13);
+    const QColor unlit = Mix(kFace, lamp, 0.13);
     for (int s = 0; s < 7; ++s) {
         const bool on = (lit >> s) & 1U;
         const QPainterPath path = Segment(s);
@@ -73,18 +80,44 @@ void Glyph(QPainter& painter, unsigned lit, const QColor& lamp) {
     }
 }
 
+// The negative digit: a glowing plate filling the cell but for a thin dark
+// rim, the segments of the digit drawn dark on it and the others as faint
+// shadows, so the plate itself stays whole.
+void NegativeGlyph(QPainter& painter, unsigned lit, const QColor& lamp) {
+    const QRectF plate(0.5, 0.5, kGlyphWidth - 1, kGlyphHeight - 1);
+    QLinearGradient glow(0, 0, 0, kGlyphHeight);
+    glow.setColorAt(0, Mix(lamp, Qt::white, 0.18));
+    glow.setColorAt(1, Shade(lamp, 0.88));
+    painter.setPen(QPen(Shade(lamp, 0.45), 1));
+    painter.setBrush(glow);
+    painter.drawRoundedRect(plate, 1.5, 1.5);
+    const QColor ink(44, 10, 4);
+    const QColor shadow = Mix(lamp, ink, 0.16);
+    for (int s = 0; s < 7; ++s) {
+        const bool on = (lit >> s) & 1U;
+        painter.setPen(on ? QPen(ink, 0.6) : Qt::NoPen);
+        painter.setBrush(on ? ink : shadow);
+        painter.drawPath(Segment(s));
+    }
+}
+
 }  // namespace
 
 QImage DigitStrip(bool negative) {
     const QColor lamp = negative ? QColor(255, 86, 40) : QColor(90, 255, 120);
-    QImage strip = NewPicture(kGlyphWidth * kGlyphs, kGlyphHeight, QColor(16, 20, 18));
+    QImage strip = NewPicture(kGlyphWidth * kGlyphs, kGlyphHeight, kFace);
     QPainter painter(&strip);
     SmoothPainter(painter);
     for (int d = 0; d < kGlyphs; ++d) {
         painter.save();
         painter.translate(d * kGlyphWidth, 0);
         painter.setClipRect(0, 0, kGlyphWidth, kGlyphHeight);
-        Glyph(painter, d < 10 ? kLit[d] : 0U, lamp);
+        const unsigned lit = d < 10 ? kLit[d] : 0U;
+        if (negative) {
+            NegativeGlyph(painter, lit, lamp);
+        } else {
+            Glyph(painter, lit, lamp);
+        }
         painter.restore();
     }
     return strip;
