@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "press_position.h"
+
 namespace dromly {
 
 BoardSurface::BoardSurface(const Picture& backBuffer, QWidget* parent)
@@ -19,7 +21,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PressedPixel(event->position(), devicePixelRatioF());
     Q_EMIT Pressed(at.x(), at.y());
 }
 
