@@ -4,6 +4,7 @@
 
 #include "app_title.h"
 #include "platform/japanese_fonts.h"
+#include "platform_choice.h"
 #include "tform1.h"
 #include "ui/side/tform2.h"
 #include "ui/side/tform3.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     // are a few kilobytes, cheaper sent plainly (at 50 ms: 200 wake-ups in
     // 10 s instead of 609, 0.6 % of a core instead of 1.1 %).
     qputenv("QT_XCB_NO_MITSHM", "1");
+    dromly::ChoosePlatformFromEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(dromly::kApplicationTitle);
     QGuiApplication::setDesktopFileName(dromly::kDesktopId);

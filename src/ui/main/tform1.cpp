@@ -12,6 +12,7 @@
 #include "board_surface.h"
 #include "builtin_pictures.h"
 #include "message_box_reporter.h"
+#include "ui/side/side_window.h"
 #include "ui/side/tform2.h"
 #include "window_placement.h"
 
@@ -87,6 +88,7 @@ void TForm1::BuildControls() {
     Button2->setGeometry(722, 466, 33, 25);
 
     for (QPushButton* button : {Button1, BitBtn1, Button2}) button->setAutoDefault(false);
+    EnterPressesButtons(*this);
     setTabOrder(Button1, BitBtn1);
     setTabOrder(BitBtn1, Button2);
     Button1->setFocus();

@@ -6,6 +6,7 @@
 #include "board_surface.h"
 #include "platform/bmp_file.h"
 #include "tform1.h"
+#include "ui/side/side_window.h"
 #include "ui/side/tform2.h"
 #include "ui/side/tform3.h"
 #include "ui/side/tform4.h"
@@ -73,7 +74,11 @@ void WindowHost::ShowWindow(WindowId window, bool shown) {
         case WindowId::Form3: target = form_.form3_; break;
         case WindowId::Form4: target = form_.form4_; break;
     }
-    if (target) target->setVisible(shown);
+    if (!target) return;
+    if (shown)
+        ShowAndRaise(*target);
+    else
+        target->hide();
 }
 
 void WindowHost::SetTimerInterval(TimerId timer, std::int32_t milliseconds) {

@@ -8,6 +8,7 @@
 #include "difficulty_picture.h"
 #include "pixel_font.h"
 #include "setting_steps.h"
+#include "side_window.h"
 #include "tform3.h"
 #include "ui/main/tform1.h"
 #include "ui/main/window_placement.h"
@@ -32,9 +33,10 @@ QPushButton* ActingButton(QWidget* parent, const QString& caption, const QFont& 
 }  // namespace
 
 TForm2::TForm2(TForm1& form1, OkBeep beep)
-    : form1_(form1), beep_(OrMainWindowBeep(std::move(beep), form1)) {
+    : QWidget(&form1, kSideWindowFlags | Qt::FramelessWindowHint),
+      form1_(form1),
+      beep_(OrMainWindowBeep(std::move(beep), form1)) {
     setWindowTitle(QStringLiteral("難易度設定"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(295, 215);
     setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
     BuildControls();
@@ -73,6 +75,7 @@ void TForm2::BuildControls() {
                                   Button6, Button7, Button8, Button9};
     for (QPushButton* button : order) button->setAutoDefault(false);
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    EnterPressesButtons(*this);
 }
 
 void TForm2::ConnectHandlers() {
@@ -150,7 +153,7 @@ void TForm2::Button8Click() {
 }
 
 void TForm2::Button9Click() {
-    if (form1_.form3()) form1_.form3()->show();
+    if (form1_.form3()) ShowAndRaise(*form1_.form3());
     beep_();
     hide();
 }

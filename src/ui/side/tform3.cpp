@@ -9,6 +9,7 @@
 #include "appearance_picture.h"
 #include "pixel_font.h"
 #include "radio_group.h"
+#include "side_window.h"
 #include "ui/main/tform1.h"
 #include "ui/main/window_placement.h"
 
@@ -48,8 +49,9 @@ QPushButton* ActingButton(QWidget* parent, const QString& caption, int left) {
 }  // namespace
 
 TForm3::TForm3(TForm1& form1, OkBeep beep)
-    : form1_(form1), beep_(OrMainWindowBeep(std::move(beep), form1)) {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    : QWidget(&form1, kSideWindowFlags | Qt::FramelessWindowHint),
+      form1_(form1),
+      beep_(OrMainWindowBeep(std::move(beep), form1)) {
     setFixedSize(237, 197);
     BuildControls();
     ConnectHandlers();
@@ -73,6 +75,7 @@ void TForm3::BuildControls() {
     setTabOrder(RadioGroup1->Item(RadioGroup1->ItemCount() - 1), RadioGroup2->Item(0));
     for (int i = 1; i < RadioGroup2->ItemCount(); ++i)
         setTabOrder(RadioGroup2->Item(i - 1), RadioGroup2->Item(i));
+    EnterPressesButtons(*this);
 }
 
 void TForm3::ConnectHandlers() {

@@ -6,16 +6,17 @@
 #include <QHideEvent>
 #include <QPainter>
 
+#include "side_window.h"
 #include "ui/main/tform1.h"
 #include "ui/main/window_placement.h"
 
 namespace dromly {
 
-TForm4::TForm4(TForm1& form1) : form1_(form1) {
+TForm4::TForm4(TForm1& form1)
+    : QWidget(&form1, kSideWindowFlags | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      form1_(form1) {
     setWindowTitle(QStringLiteral("３段階突破　　あんたはえらーい！！"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(382, 311);
 }
 
