@@ -44,7 +44,7 @@ public:
                        0.05);
             CornerBolts(painter, QColor(190, 196, 206));
         } else {
-            RaisedTile(painter, QColor(84, 88, 94), QColor(140, 146, 154), QColor(36, 38, 42), 52,
+            RaisedTile(painter, QColor(60, 64, 72), QColor(118, 124, 134), QColor(26, 28, 32), 52,
                        0.04);
         }
     }

@@ -1,7 +1,8 @@
 // dromly-data OUTDIR                 every picture and the sound the game reads
 // dromly-data --contact-sheet FILE   all pictures on one labelled PNG
 // dromly-data --icons DIR            the application's hicolor icons
-// dromly-data --previews DIR         mock boards, to look at the art in place
+// dromly-data --previews DIR         mock boards of every background with every
+//                                    pipe set, to look at the art in place
 
 #include <cstdio>
 

@@ -120,15 +120,18 @@ QImage Preview(const BackgroundTheme& theme, const PipeSet& set) {
 
 }  // namespace
 
+// One mock board for every background with every pipe set, named after the
+// files it shows: "preview-bord-5-p.png", "preview-bord-4-p-4.png" ...
 bool WritePreviews(const QString& dir, QString& error) {
-    const std::vector<BackgroundTheme> themes = BackgroundThemes();
-    const std::vector<PipeSet> sets = PipeSets();
     QDir().mkpath(dir);
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        const QString path = QStringLiteral("%1/preview-%2.png").arg(dir).arg(i + 1);
-        if (!Preview(themes[i % themes.size()], sets[i]).save(path, "PNG")) {
-            error = path;
-            return false;
+    for (const BackgroundTheme& theme : BackgroundThemes()) {
+        for (const PipeSet& set : PipeSets()) {
+            const QString stem = theme.file.chopped(4);  // without ".bmp"
+            const QString path = QStringLiteral("%1/preview-%2-p%3.png").arg(dir, stem, set.suffix);
+            if (!Preview(theme, set).save(path, "PNG")) {
+                error = path;
+                return false;
+            }
         }
     }
     return true;

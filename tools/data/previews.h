@@ -7,7 +7,7 @@
 
 namespace dromly::art {
 
-// Writes DIR/preview-<n>.png, one per pipe set, each on another background.
+// Writes DIR/preview-<background>-<pipe sheet>.png for all 25 pairings.
 bool WritePreviews(const QString& dir, QString& error);
 
 }  // namespace dromly::art

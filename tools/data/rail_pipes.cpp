@@ -1,5 +1,6 @@
 // "線路": railway track, two rails on wooden sleepers over ballast, through
-// grass; the fixed ones are tram rails set in cobbles.
+// dark grass; the fixed ones are a heavy main line: thick rails clipped to
+// concrete sleepers on dark ballast, on a bolted gravel bed.
 
 #include <algorithm>
 #include <cmath>
@@ -20,22 +21,20 @@ namespace {
 const QColor kBallast(204, 188, 160);
 const QColor kBallastEdge(184, 168, 140);
 const QColor kSleeper(120, 84, 52);
+const QColor kConcrete(178, 176, 168);
 
 constexpr double kRailInner = 3;  // the rails cover positions 14..16 and 23..25
 constexpr double kRailOuter = 6;
+constexpr double kHeavyOuter = 7.5;  // the main line's rails: 13..16 and 23..26
 
 // Each rail: dark flanks and a polished running surface along its top.
-void Rails(QPainter& painter, const QPainterPath& centre, const QColor& steel) {
-    ProfiledTube(painter, centre, kRailInner, kRailOuter, [&steel](double r) {
-        const double t = std::clamp(1 - std::abs(r - 4.5) / 1.5, 0.0, 1.0);
+void Rails(QPainter& painter, const QPainterPath& centre, double outer, const QColor& steel) {
+    const double middle = (kRailInner + outer) / 2;
+    const double half = (outer - kRailInner) / 2;
+    ProfiledTube(painter, centre, kRailInner, outer, [&](double r) {
+        const double t = std::clamp(1 - std::abs(r - middle) / half, 0.0, 1.0);
         return Mix(Shade(steel, 0.3), Mix(steel, Qt::white, 0.8), t * t);
     });
-}
-
-// Tram rails are sunk in a dark groove through the paving.
-void Groove(QPainter& painter, const QPainterPath& centre) {
-    StrokeAlong(painter, centre, 2 * kRailOuter + 6, QColor(70, 70, 78));
-    StrokeAlong(painter, centre, 2 * kRailOuter + 3, QColor(28, 28, 32));
 }
 
 void Sleepers(QPainter& painter, const QPainterPath& centre, double reach, double alpha) {
@@ -49,16 +48,31 @@ void Sleepers(QPainter& painter, const QPainterPath& centre, double reach, doubl
     });
 }
 
-void Ballast(QPainter& painter, const QPainterPath& centre) {
-    StrokeAlong(painter, centre, 25, QColor(120, 112, 100));
-    StrokeAlong(painter, centre, 23, QColor(160, 152, 138));
+// Concrete sleepers, broader and closer, each with a dark clip holding
+// either rail.
+void ConcreteSleepers(QPainter& painter, const QPainterPath& centre) {
+    MarksAlong(painter, centre, 7, 3.5, [](QPainter& p, double) {
+        p.setPen(QPen(QColor(60, 60, 58), 0.8));
+        p.setBrush(kConcrete);
+        p.drawRect(QRectF(-2.5, -13, 5, 26));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 30, 34));
+        for (const double side : {-1.0, 1.0}) {
+            p.drawRect(QRectF(-1.5, side * (kHeavyOuter + 1) - 1, 3, 2));
+        }
+    });
+}
+
+void Ballast(QPainter& painter, const QPainterPath& centre, const QColor& stone, double radius) {
+    StrokeAlong(painter, centre, 2 * radius + 2, Shade(stone, 0.7));
+    StrokeAlong(painter, centre, 2 * radius, stone);
     painter.save();
-    painter.setClipPath(TubeArea(centre, 11.5), Qt::IntersectClip);
-    MarksAlong(painter, centre, 1.3, 0, [](QPainter& p, double along) {
+    painter.setClipPath(TubeArea(centre, radius), Qt::IntersectClip);
+    MarksAlong(painter, centre, 1.3, 0, [&](QPainter& p, double along) {
         Rng rng(static_cast<std::uint64_t>(std::lround(along * 13)) + 5);
         for (int i = 0; i < 5; ++i) {
-            p.setPen(QPen(Shade(QColor(160, 152, 138), rng.Real(0.6, 1.3)), 1.1));
-            p.drawPoint(QPointF(0, rng.Real(-11.5, 11.5)));
+            p.setPen(QPen(Shade(stone, rng.Real(0.6, 1.3)), 1.1));
+            p.drawPoint(QPointF(0, rng.Real(-radius, radius)));
         }
     });
     painter.restore();
@@ -68,28 +82,30 @@ class RailLook final : public PipeLook {
 public:
     void Tile(QPainter& painter, PieceKind kind) const override {
         if (kind == PieceKind::Fixed) {
-            CobbleTile(painter, QColor(104, 106, 120), 61);
+            RaisedTile(painter, QColor(50, 48, 50), QColor(108, 104, 104), QColor(16, 16, 18), 61,
+                       0.25);
+            CornerBolts(painter, QColor(226, 190, 70));
         } else {
-            GrassTile(painter, QColor(86, 138, 64), 62);
+            GrassTile(painter, QColor(32, 64, 30), 62);
         }
     }
 
     void Run(QPainter& painter, const QPainterPath& centre, PieceKind kind) const override {
-        const bool tram = kind == PieceKind::Fixed;
-        if (!tram) {
-            Ballast(painter, centre);
-            Sleepers(painter, centre, 11, 1);
-        } else {
-            Groove(painter, centre);
+        if (kind == PieceKind::Fixed) {
+            Ballast(painter, centre, QColor(96, 92, 88), 13);
+            ConcreteSleepers(painter, centre);
+            Rails(painter, centre, kHeavyOuter, QColor(170, 176, 190));
+            Channel(painter, centre, kBallastEdge, kBallast);
+            return;
         }
-        Rails(painter, centre, tram ? QColor(150, 156, 170) : QColor(186, 192, 204));
+        Ballast(painter, centre, QColor(160, 152, 138), 11.5);
+        Sleepers(painter, centre, 11, 1);
+        Rails(painter, centre, kRailOuter, QColor(186, 192, 204));
         Channel(painter, centre, kBallastEdge, kBallast);
-        if (!tram) {
-            painter.save();
-            painter.setClipPath(TubeArea(centre, kRailInner), Qt::IntersectClip);
-            Sleepers(painter, centre, kRailInner, 0.22);
-            painter.restore();
-        }
+        painter.save();
+        painter.setClipPath(TubeArea(centre, kRailInner), Qt::IntersectClip);
+        Sleepers(painter, centre, kRailInner, 0.22);
+        painter.restore();
     }
 
     void SourceBody(QPainter& painter, Side outlet) const override {

@@ -1,5 +1,6 @@
-// "ロープ": a pair of twisted ropes either side of a canvas channel, on wooden
-// boards; the fixed ones are red-dyed ropes on dark boards.
+// "ロープ": a pair of twisted ropes either side of a canvas channel, on dark
+// walnut boards; the fixed ones are red-dyed ropes on slate-blue painted
+// boards.
 
 #include <cmath>
 
@@ -55,10 +56,10 @@ class RopeLook final : public PipeLook {
 public:
     void Tile(QPainter& painter, PieceKind kind) const override {
         if (kind == PieceKind::Fixed) {
-            WoodTile(painter, QColor(78, 52, 36), 41);
+            WoodTile(painter, QColor(50, 58, 78), 41);
             CornerBolts(painter, QColor(214, 180, 96));
         } else {
-            WoodTile(painter, QColor(164, 124, 80), 42);
+            WoodTile(painter, QColor(88, 56, 34), 42);
         }
     }
 

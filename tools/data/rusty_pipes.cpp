@@ -1,5 +1,5 @@
-// "劣化": old iron pipes gone to rust on cracked concrete; the fixed ones are
-// copper grown green with verdigris.
+// "劣化": old iron pipes gone to rust on dark cracked concrete; the fixed ones
+// are copper grown green with verdigris, on old red brick-coloured concrete.
 
 #include <cmath>
 
@@ -51,10 +51,10 @@ class RustyLook final : public PipeLook {
 public:
     void Tile(QPainter& painter, PieceKind kind) const override {
         if (kind == PieceKind::Fixed) {
-            ConcreteTile(painter, QColor(70, 66, 62), 31);
+            ConcreteTile(painter, QColor(82, 44, 36), 31);
             CornerBolts(painter, QColor(150, 80, 40));
         } else {
-            ConcreteTile(painter, QColor(134, 128, 118), 32);
+            ConcreteTile(painter, QColor(86, 84, 82), 32);
         }
     }
 
