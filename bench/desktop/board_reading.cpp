@@ -26,7 +26,8 @@ bool SameSquare(const QImage& shot, int x, int y, const QImage& picture) {
 }  // namespace
 
 bool PieceLooks::AddSheet(const QString& file, std::int32_t firstCode, int columns) {
-    const QImage sheet = ReadBmpFile(file).image.convertToFormat(QImage::Format_RGB32);
+    const QImage sheet = ReadBmpFile(file, {columns * kCellSize, kCellSize})
+                             .image.convertToFormat(QImage::Format_RGB32);
     if (sheet.width() < columns * kCellSize || sheet.height() < kCellSize) return false;
     for (int column = 0; column < columns; ++column)
         looks_.push_back(

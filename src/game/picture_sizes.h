@@ -27,4 +27,7 @@ constexpr PictureSize ListedSize(PictureId id) {
     return {0, 0};
 }
 
+// The result picture shown at a game's end ("ome.bmp", "go.bmp").
+inline constexpr PictureSize kResultPictureSize{89, 56};
+
 }  // namespace dromly

@@ -1,41 +1,63 @@
 #include "bmp_file.h"
 
-#include <cstdint>
-#include <limits>
+#include <algorithm>
 
+#include <QByteArray>
 #include <QFile>
+
+#include "platform/regular_file.h"
 
 namespace dromly {
 namespace {
 
-constexpr qint64 kFileHeaderSize = 14;
-constexpr qint64 kLargestSensibleFile = 64 * 1024 * 1024;
+using Bytes = std::span<const std::uint8_t>;
 
-std::uint32_t Le32(const QByteArray& bytes, qint64 at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
+constexpr std::int64_t kFileHeaderSize = 14;
+constexpr std::int64_t kLargestInfoHeader = 124;
+constexpr std::int64_t kLargestPalette = 256 * 4;
+
+std::uint32_t Le32(Bytes bytes, std::int64_t at) {
+    const std::uint8_t* p = bytes.data() + at;
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
            std::uint32_t(p[3]) << 24;
 }
 
-std::uint16_t Le16(const QByteArray& bytes, qint64 at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
+std::uint16_t Le16(Bytes bytes, std::int64_t at) {
+    const std::uint8_t* p = bytes.data() + at;
     return std::uint16_t(p[0] | p[1] << 8);
 }
 
-// The bytes an uncompressed picture needs, read from its headers; 0 when the
-// headers do not describe a picture at all.
-qint64 BytesNeeded(const QByteArray& bytes) {
-    if (bytes.size() < kFileHeaderSize + 12 || bytes[0] != 'B' || bytes[1] != 'M') return 0;
-    const qint64 pixelsAt = Le32(bytes, 10);
-    const qint64 infoSize = Le32(bytes, 14);
-    if (infoSize < 12 || bytes.size() < kFileHeaderSize + infoSize) return 0;
-    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0, imageSize = 0;
+QString Reason(FileProblem problem) {
+    switch (problem) {
+        case FileProblem::None: break;
+        case FileProblem::Missing: return QStringLiteral("ファイルがありません");
+        case FileProblem::PermissionDenied: return QStringLiteral("ファイルを開く権限がありません");
+        case FileProblem::NotRegularFile: return QStringLiteral("通常のファイルではありません");
+        case FileProblem::Unreadable: return QStringLiteral("ファイルを読み込めません");
+    }
+    return {};
+}
+
+struct Layout {
+    std::int64_t width = 0, height = 0;  // 0 when the headers describe no picture
+    std::int64_t needed = 0;             // the bytes the file must hold
+};
+
+// What an uncompressed picture's headers promise; a run-length picture has
+// no fixed size, so the header's own count of its data must be there.
+Layout ReadLayout(Bytes bytes) {
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    if (size < kFileHeaderSize + 12 || bytes[0] != 'B' || bytes[1] != 'M') return {};
+    const std::int64_t pixelsAt = Le32(bytes, 10);
+    const std::int64_t infoSize = Le32(bytes, 14);
+    if (infoSize < 12 || size < kFileHeaderSize + infoSize) return {};
+    std::int64_t width = 0, height = 0, bitsPerPixel = 0, compression = 0, imageSize = 0;
     if (infoSize == 12) {
         width = Le16(bytes, 18);
         height = Le16(bytes, 20);
         bitsPerPixel = Le16(bytes, 24);
     } else {
-        if (infoSize < 40) return 0;
+        if (infoSize < 40) return {};
         width = static_cast<std::int32_t>(Le32(bytes, 18));
         height = static_cast<std::int32_t>(Le32(bytes, 22));
         bitsPerPixel = Le16(bytes, 28);
@@ -43,59 +65,78 @@ qint64 BytesNeeded(const QByteArray& bytes) {
         imageSize = Le32(bytes, 34);
     }
     if (height < 0) height = -height;
-    if (width <= 0 || height <= 0 || width > 32768 || height > 32768) return 0;
-    constexpr qint64 kRgb = 0, kBitFields = 3;
-    if (compression != kRgb && compression != kBitFields) {
-        // Run-length data has no fixed size; the header's own count must be there.
-        return pixelsAt + std::max<qint64>(imageSize, 1);
-    }
-    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return pixelsAt + rowBytes * height;
+    if (width <= 0 || height <= 0 || width > 32768 || height > 32768) return {};
+    constexpr std::int64_t kRgb = 0, kBitFields = 3;
+    if (compression != kRgb && compression != kBitFields)
+        return {width, height, pixelsAt + std::max<std::int64_t>(imageSize, 1)};
+    const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return {width, height, pixelsAt + rowBytes * height};
 }
 
 // The layout every picture of the game comes in: the 40-byte header, 24 bits
 // a pixel, no compression. Read here directly, many times faster than the
 // toolkit's general reader; Start reads the 759 x 494 background each time.
 // Null for any other layout, which the toolkit reads. The sizes have been
-// checked by BytesNeeded.
-QImage ReadUncompressed24(const QByteArray& bytes) {
-    constexpr qint64 kInfoSize = 40;
+// checked by ReadLayout.
+QImage ReadUncompressed24(Bytes bytes) {
+    constexpr std::int64_t kInfoSize = 40;
     if (Le32(bytes, 14) != kInfoSize || Le16(bytes, 28) != 24 || Le32(bytes, 30) != 0) return {};
-    const qint64 width = static_cast<std::int32_t>(Le32(bytes, 18));
-    const qint64 storedHeight = static_cast<std::int32_t>(Le32(bytes, 22));
+    const std::int64_t width = static_cast<std::int32_t>(Le32(bytes, 18));
+    const std::int64_t storedHeight = static_cast<std::int32_t>(Le32(bytes, 22));
     const bool topDown = storedHeight < 0;
-    const qint64 height = topDown ? -storedHeight : storedHeight;
-    const qint64 pixelsAt = Le32(bytes, 10);
-    const qint64 rowBytes = (width * 24 + 31) / 32 * 4;
-    if (pixelsAt < kFileHeaderSize + kInfoSize || pixelsAt + rowBytes * height > bytes.size())
+    const std::int64_t height = topDown ? -storedHeight : storedHeight;
+    const std::int64_t pixelsAt = Le32(bytes, 10);
+    const std::int64_t rowBytes = (width * 24 + 31) / 32 * 4;
+    if (pixelsAt < kFileHeaderSize + kInfoSize ||
+        pixelsAt + rowBytes * height > static_cast<std::int64_t>(bytes.size()))
         return {};
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) return {};
-    const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.constData()) + pixelsAt;
-    for (qint64 y = 0; y < height; ++y) {
-        const unsigned char* in = pixels + (topDown ? y : height - 1 - y) * rowBytes;
+    const std::uint8_t* pixels = bytes.data() + pixelsAt;
+    for (std::int64_t y = 0; y < height; ++y) {
+        const std::uint8_t* in = pixels + (topDown ? y : height - 1 - y) * rowBytes;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-        for (qint64 x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+        for (std::int64_t x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
     }
     return image;
 }
 
 }  // namespace
 
-BmpResult ReadBmpFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return {{}, QStringLiteral("ファイルがありません")};
-    if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("ファイルを開けません")};
-    if (file.size() > kLargestSensibleFile) return {{}, QStringLiteral("ファイルが大きすぎます")};
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty()) return {{}, QStringLiteral("ファイルが空です")};
-    const qint64 needed = BytesNeeded(bytes);
-    if (needed == 0) return {{}, QStringLiteral("BMP 画像ではありません")};
-    if (bytes.size() < needed) return {{}, QStringLiteral("ファイルが途中で切れています")};
+std::size_t LargestBmpFile(PictureSize size) {
+    const std::int64_t width = std::max(size.width, 0), height = std::max(size.height, 0);
+    // Run-length data at worst takes two bytes a pixel and two to end each row.
+    const std::int64_t rowBytes = std::max(width * 4, width * 2 + 2);
+    return static_cast<std::size_t>(kFileHeaderSize + kLargestInfoHeader + kLargestPalette +
+                                    rowBytes * height + 2);
+}
+
+BmpResult DecodeBmp(Bytes bytes, PictureSize size) {
+    if (bytes.empty()) return {{}, QStringLiteral("ファイルが空です")};
+    const std::size_t largest = LargestBmpFile(size);
+    if (bytes.size() > largest) return {{}, QStringLiteral("ファイルが大きすぎます")};
+    const Layout layout = ReadLayout(bytes);
+    if (layout.needed == 0) return {{}, QStringLiteral("BMP 画像ではありません")};
+    if (static_cast<std::int64_t>(bytes.size()) < layout.needed)
+        return {{}, QStringLiteral("ファイルが途中で切れています")};
+    // A small run-length file can describe a vast picture: no more pixels
+    // than the largest file has bytes, whatever the coding.
+    if (layout.width * layout.height > static_cast<std::int64_t>(largest))
+        return {{}, QStringLiteral("画像が大きすぎます")};
     if (QImage direct = ReadUncompressed24(bytes); !direct.isNull()) return {direct, {}};
     QImage image;
-    if (!image.loadFromData(bytes, "BMP")) return {{}, QStringLiteral("BMP 画像として読めません")};
+    const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<qsizetype>(bytes.size()));
+    if (!image.loadFromData(view, "BMP")) return {{}, QStringLiteral("BMP 画像として読めません")};
     return {image.convertToFormat(QImage::Format_RGB32), {}};
+}
+
+BmpResult ReadBmpFile(const QString& path, PictureSize size) {
+    // One byte past the largest file tells a longer one apart without reading it all.
+    const FileBytes file =
+        ReadRegularFile(QFile::encodeName(path).toStdString(), LargestBmpFile(size) + 1);
+    if (file.problem != FileProblem::None) return {{}, Reason(file.problem)};
+    return DecodeBmp(file.bytes, size);
 }
 
 }  // namespace dromly

@@ -12,7 +12,7 @@ PictureSet::PictureSet() {
 }
 
 bool PictureSet::Load(PictureId id, const std::string& file, QString* problem) {
-    BmpResult result = ReadBmpFile(QString::fromStdString(file));
+    BmpResult result = ReadBmpFile(QString::fromStdString(file), ListedSize(id));
     if (result.image.isNull()) {
         if (problem) *problem = result.problem;
         return false;

@@ -1,13 +1,16 @@
 #include "platform/water_sound.h"
 
+#include <algorithm>
+#include <span>
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QFile>
-#include <QFileInfo>
 #include <QMediaDevices>
 
 #include "platform/looping_audio_device.h"
+#include "platform/regular_file.h"
 
 namespace dromly {
 namespace {
@@ -33,12 +36,12 @@ WaterSound::~WaterSound() {
 void WaterSound::LoadWaterSound() {
     if (loaded_) return;
     loaded_ = true;
-    // Only a plain file: opening a pipe or a device of that name could block.
-    if (!QFileInfo(file_).isFile()) return;
-    QFile file(file_);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    file.read(reinterpret_cast<char*>(buffer_.data()), static_cast<qint64>(buffer_.size()));
-    image_ = ReadWaveImage(buffer_);
+    // Only a regular file, never blocking on a pipe or a device of that name.
+    const FileBytes file = ReadRegularFile(QFile::encodeName(file_).toStdString(), buffer_.size());
+    if (file.problem != FileProblem::None) return;
+    std::copy(file.bytes.begin(), file.bytes.end(), buffer_.begin());
+    // The sound is what the file held, not the buffer's zero tail after it.
+    image_ = ReadWaveImage(std::span(buffer_).first(file.bytes.size()));
 }
 
 void WaterSound::StartWaterSound() {

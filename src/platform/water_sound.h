@@ -29,8 +29,9 @@ public:
     WaterSound& operator=(const WaterSound&) = delete;
 
     // Reads the file's first kWaterSoundBytes bytes once; later calls keep
-    // what the first one read. A missing or unreadable file leaves the
-    // buffer all zero, which holds no sound.
+    // what the first one read. A missing or unreadable file, or anything but
+    // a regular file, leaves the buffer all zero, which holds no sound. The
+    // sound is made of the bytes read only.
     void LoadWaterSound();
     // Loops the sound from its beginning, replacing whatever plays.
     void StartWaterSound();

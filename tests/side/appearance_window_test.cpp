@@ -1,5 +1,7 @@
 // The appearance window: its two groups, what each item writes and loads,
 // and what happens when a sheet file cannot be read.
+#include <chrono>
+
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hang_guard.h"
 #include "side_fixture.h"
 #include "ui/side/radio_group.h"
 
@@ -141,6 +144,21 @@ TEST_F(AppearanceWindow, AnUnreadableSheetIsReportedAndTheSheetsAfterItAreLeft) 
     Choose(w.form3.RadioGroup2, 2);  // the game goes on
     ExpectSheets("p-5.bmp", "ps-5.bmp", "pt-5.bmp");
     EXPECT_EQ(w.reporter.reports.size(), 1);
+}
+
+// A pipe with no writer would block the load for ever, a device would be read without end.
+TEST_F(AppearanceWindow, ASheetThatIsNoRegularFileIsReportedAtOnce) {
+    w.folder.MakePipe("ps-3.bmp");
+    w.folder.MakeLink("p-5.bmp", QStringLiteral("/dev/zero"));
+    const HangGuard guard("loading sheets that are no regular files", std::chrono::seconds(30));
+    Choose(w.form3.RadioGroup2, 1);
+    Choose(w.form3.RadioGroup2, 2);
+    ASSERT_EQ(w.reporter.reports.size(), 2);
+    EXPECT_EQ(w.reporter.reports[0],
+              QStringList{QStringLiteral("ps-3.bmp（通常のファイルではありません）")});
+    EXPECT_EQ(w.reporter.reports[1],
+              QStringList{QStringLiteral("p-5.bmp（通常のファイルではありません）")});
+    ExpectSheets("p-3.bmp", "ps.bmp", "pt.bmp");
 }
 
 TEST_F(AppearanceWindow, DefaultsButtonReturnsBothGroupsWithOneBeep) {

@@ -63,20 +63,18 @@ TEST_F(WaterSoundFile, PlaysAShortFileWhole) {
     EXPECT_EQ(sound.Image()->samples, ByteVector(file.begin() + kHeaderSize, file.end()));
 }
 
-// The buffer's zero tail stands where the file ends, as the player is given
-// the whole buffer; nothing beyond it is ever read.
-TEST_F(WaterSoundFile, AHeaderAnnouncingMoreThanTheFileHoldsPlaysUpToTheBufferEnd) {
+// A file cut short of what its header announces plays the samples it holds,
+// no further: not the buffer's zero tail, which would loop as silence.
+TEST_F(WaterSoundFile, AHeaderAnnouncingMoreThanTheFileHoldsPlaysOnlyWhatWasRead) {
     const test::FormatFields fields;
     const ByteVector samples = test::SineSamples(fields, 500, 440, 0.5);
     const ByteVector file = test::WaveBuilder().Format(fields).Data(samples, 1000000).Bytes();
     ASSERT_LT(file.size(), kWaterSoundBytes);
     WaterSound sound(Put(file));
     sound.LoadWaterSound();
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), sound.Buffer().begin()));
     ASSERT_TRUE(sound.Image());
-    const ByteVector& held = sound.Image()->samples;
-    ASSERT_EQ(held.size(), kWaterSoundBytes - kHeaderSize);
-    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), held.begin()));
-    EXPECT_TRUE(AllZero(held.begin() + samples.size(), held.end()));
+    EXPECT_EQ(sound.Image()->samples, samples);
 }
 
 TEST_F(WaterSoundFile, ReadsOnceOnly) {
@@ -108,9 +106,11 @@ TEST_F(WaterSoundFile, MissingOrUnreadableFilesLeaveTheBufferEmpty) {
     // Opening a pipe with no writer would block the game: it must not be opened.
     ASSERT_EQ(::mkfifo(Path(QStringLiteral("a-pipe.wav")).toLocal8Bit().constData(), 0600), 0);
     Put({}, QStringLiteral("empty.wav"));
+    // Read without end, an endless device would fill the buffer with zeros.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("a-device.wav"))));
     Put(ByteVector(30, 0xAB), QStringLiteral("noise.wav"));
     for (const char* name :
-         {"missing.wav", "a-folder.wav", "a-pipe.wav", "empty.wav", "noise.wav"}) {
+         {"missing.wav", "a-folder.wav", "a-pipe.wav", "a-device.wav", "empty.wav", "noise.wav"}) {
         WaterSound sound(Path(QString::fromLatin1(name)));
         sound.LoadWaterSound();
         EXPECT_FALSE(sound.Image()) << name;

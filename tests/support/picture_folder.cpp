@@ -1,5 +1,6 @@
 #include "picture_folder.h"
 
+#include <sys/stat.h>
 #include <vector>
 
 #include <QDir>
@@ -107,6 +108,23 @@ void PictureFolder::Write(const std::string& file, const QByteArray& bytes) cons
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         ADD_FAILURE() << "cannot write " << file;
     out.write(bytes);
+}
+
+void PictureFolder::MakePipe(const std::string& file) const {
+    Remove(file);
+    if (::mkfifo(QFile::encodeName(Path(file)).constData(), 0600) != 0)
+        ADD_FAILURE() << "cannot make a pipe " << file;
+}
+
+void PictureFolder::MakeLink(const std::string& file, const QString& target) const {
+    Remove(file);
+    if (!QFile::link(target, Path(file))) ADD_FAILURE() << "cannot link " << file;
+}
+
+void PictureFolder::MakeFolder(const std::string& file) const {
+    Remove(file);
+    if (!QDir(dir_.path()).mkdir(QString::fromStdString(file)))
+        ADD_FAILURE() << "cannot make a folder " << file;
 }
 
 QWidget* NextTabStop(QWidget* from) {

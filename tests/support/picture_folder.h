@@ -32,6 +32,10 @@ public:
     QString Path(const std::string& file) const;
     void Remove(const std::string& file) const;
     void Write(const std::string& file, const QByteArray& bytes) const;
+    // In place of `file`: a pipe with no writer, a link to `target`, a folder.
+    void MakePipe(const std::string& file) const;
+    void MakeLink(const std::string& file, const QString& target) const;
+    void MakeFolder(const std::string& file) const;
 
 private:
     QTemporaryDir dir_;

@@ -1,13 +1,23 @@
 #include "platform/bmp_file.h"
 
+#include <chrono>
+#include <grp.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include "hang_guard.h"
 #include "picture_folder.h"
 
 namespace dromly::test {
 namespace {
+
+constexpr PictureSize kObstacle{40, 40};
 
 QByteArray ValidBmp() {
     QFile file(QStringLiteral("kozi1.bmp"));
@@ -17,16 +27,37 @@ QByteArray ValidBmp() {
 
 TEST(BmpFile, ReadsAWholeFileAtItsOwnSize) {
     PictureFolder folder;
-    const BmpResult result = ReadBmpFile(QStringLiteral("kozi1.bmp"));
+    const BmpResult result = ReadBmpFile(QStringLiteral("kozi1.bmp"), kObstacle);
     ASSERT_FALSE(result.image.isNull()) << result.problem.toStdString();
     EXPECT_EQ(result.image.size(), QSize(40, 40));
     EXPECT_EQ(result.image.pixel(39, 39), ColourOfFile(DefaultFileOf(PictureId::ObstacleImage)));
+}
+
+// A run-length 8-bit header of the given size, followed by `data` bytes of coding.
+QByteArray RunLengthBmp(qint32 width, qint32 height, int data) {
+    QByteArray bytes(54 + 1024 + data, '\0');
+    auto put32 = [&](int at, qint32 value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = char(value >> (8 * i) & 0xff);
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, qint32(bytes.size()));
+    put32(10, 54 + 1024);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    bytes[26] = 1;
+    bytes[28] = 8;
+    put32(30, 1);  // 8-bit run-length coding
+    put32(34, data);
+    return bytes;
 }
 
 TEST(BmpFile, RejectsWhatIsNoWholePicture) {
     PictureFolder folder;
     const QByteArray valid = ValidBmp();
     ASSERT_GT(valid.size(), 100);
+    const auto largest = static_cast<qsizetype>(LargestBmpFile(kObstacle));
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -41,13 +72,19 @@ TEST(BmpFile, RejectsWhatIsNoWholePicture) {
          "BMP 画像ではありません"},
         {"zero width", valid.left(18) + QByteArray(4, '\0') + valid.mid(22),
          "BMP 画像ではありません"},
+        {"longer than any picture of its size", valid + QByteArray(largest + 1 - valid.size(), 0),
+         "ファイルが大きすぎます"},
+        {"a few bytes coding a vast picture", RunLengthBmp(30000, 30000, 16), "画像が大きすぎます"},
     };
     for (const Case& c : cases) {
         folder.Write("broken.bmp", c.bytes);
-        const BmpResult result = ReadBmpFile(QStringLiteral("broken.bmp"));
+        const BmpResult result = ReadBmpFile(QStringLiteral("broken.bmp"), kObstacle);
         EXPECT_TRUE(result.image.isNull()) << c.name;
         EXPECT_EQ(result.problem.toStdString(), c.reason) << c.name;
     }
+    // Anything after the picture, up to the largest file of its size, is no trouble.
+    folder.Write("padded.bmp", valid + QByteArray(largest - valid.size(), 0));
+    EXPECT_FALSE(ReadBmpFile(QStringLiteral("padded.bmp"), kObstacle).image.isNull());
 }
 
 // A 24-bit picture with its rows padded to four bytes, each pixel a colour of its own.
@@ -77,7 +114,7 @@ TEST(BmpFile, ReadsTwentyFourBitRowsAsTheToolkitDoes) {
     for (bool topDown : {false, true}) {
         const QByteArray bytes = Bmp24(5, 3, topDown);
         folder.Write("odd.bmp", bytes);
-        const BmpResult result = ReadBmpFile(QStringLiteral("odd.bmp"));
+        const BmpResult result = ReadBmpFile(QStringLiteral("odd.bmp"), {5, 3});
         ASSERT_FALSE(result.image.isNull()) << result.problem.toStdString();
         const QImage expected =
             QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
@@ -86,11 +123,79 @@ TEST(BmpFile, ReadsTwentyFourBitRowsAsTheToolkitDoes) {
     }
 }
 
+// A socket bound at `path`, for as long as the object lives.
+class BoundSocket {
+public:
+    explicit BoundSocket(const QString& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (fd_ < 0 || name.size() >= qsizetype(sizeof address.sun_path)) return;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~BoundSocket() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool bound() const { return bound_; }
+
+private:
+    int fd_;
+    bool bound_ = false;
+};
+
+// None of these may be read: a pipe with no writer would block for ever, a
+// device would be read without end.
+TEST(BmpFile, NamesEverythingButARegularFileWithoutBlocking) {
+    PictureFolder folder;
+    folder.MakePipe("pipe.bmp");
+    folder.MakeLink("zero.bmp", QStringLiteral("/dev/zero"));
+    folder.MakeLink("tty.bmp", QStringLiteral("/dev/tty"));
+    folder.MakeFolder("folder.bmp");
+    const BoundSocket socket(folder.Path("socket.bmp"));
+    ASSERT_TRUE(socket.bound());
+    const HangGuard guard("reading pictures that are no regular files", std::chrono::seconds(20));
+    for (const char* name : {"pipe.bmp", "zero.bmp", "tty.bmp", "folder.bmp", "socket.bmp"}) {
+        const BmpResult result = ReadBmpFile(QString::fromLatin1(name), kObstacle);
+        EXPECT_TRUE(result.image.isNull()) << name;
+        EXPECT_EQ(result.problem.toStdString(), "通常のファイルではありません") << name;
+    }
+}
+
 TEST(BmpFile, NamesAMissingFile) {
     PictureFolder folder;
-    const BmpResult result = ReadBmpFile(QStringLiteral("nowhere.bmp"));
-    EXPECT_TRUE(result.image.isNull());
-    EXPECT_EQ(result.problem.toStdString(), "ファイルがありません");
+    for (const char* name : {"nowhere.bmp", "no-folder/kozi1.bmp", "kozi1.bmp/kozi1.bmp"}) {
+        const BmpResult result = ReadBmpFile(QString::fromLatin1(name), kObstacle);
+        EXPECT_TRUE(result.image.isNull()) << name;
+        EXPECT_EQ(result.problem.toStdString(), "ファイルがありません") << name;
+    }
+}
+
+// Root may open anything: the reading is tried by a child process that,
+// when the tests run as root, first becomes an ordinary user.
+void ReadAsOrdinaryUser(const QString& path) {
+    if (::geteuid() == 0) {
+        constexpr gid_t kNogroup = 65534;
+        constexpr uid_t kNobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0)
+            std::_Exit(3);
+    }
+    const BmpResult result = ReadBmpFile(path, kObstacle);
+    std::fprintf(stderr, "[%s]", result.problem.toUtf8().constData());
+    std::_Exit(result.image.isNull() ? 0 : 1);
+}
+
+TEST(BmpFile, SaysAFileInAFolderThatCannotBeEnteredCannotBeOpened) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    PictureFolder folder;
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("locked")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("kozi1.bmp"), QStringLiteral("locked/kozi1.bmp")));
+    ASSERT_TRUE(QFile::setPermissions(QStringLiteral("locked"), {}));
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("locked/kozi1.bmp"));
+    EXPECT_EXIT(ReadAsOrdinaryUser(path), testing::ExitedWithCode(0),
+                "\\[ファイルを開く権限がありません\\]");
+    QFile::setPermissions(QStringLiteral("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

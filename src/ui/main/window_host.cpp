@@ -44,7 +44,7 @@ bool WindowHost::LoadPicture(PictureId picture, const std::string& file) {
 
 bool WindowHost::LoadResultPicture(const std::string& file) {
     const QString name = QString::fromStdString(file);
-    BmpResult result = ReadBmpFile(name);
+    BmpResult result = ReadBmpFile(name, kResultPictureSize);
     if (result.image.isNull()) {
         form_.reporter().ReportUnreadableFiles({DescribeUnreadable(name, result.problem)});
         return false;
