@@ -53,19 +53,33 @@ double WeavePixel(int x, int y, const std::vector<double>& warp, const std::vect
     return 0.18 * fibre;
 }
 
+// The weave is shifted so threads meet the cell edges that start at (5, 6).
+constexpr int kShiftX = kThread * 4 - 5, kShiftY = kThread * 4 - 6;
+
+// The tones of `drawn` threads, then plain ones up to the last thread that
+// `length` pixels reach. Only the drawn ones take chance, so the weave's
+// chance stays as it always was; the threads past them lie under the edges
+// that the board's clip leaves out.
+std::vector<double> Threads(Rng& rng, int drawn, int length, int shift) {
+    std::vector<double> tones = ThreadTones(rng, drawn);
+    const auto reached = static_cast<std::size_t>((length - 1 + shift) / kThread + 1);
+    if (tones.size() < reached) tones.resize(reached, 1.0);
+    return tones;
+}
+
 }  // namespace
 
 void CoarseField(QPainter& painter, const QRect& area) {
     Rng rng(5);
-    const std::vector<double> warp = ThreadTones(rng, area.width() / kThread + 2);
-    const std::vector<double> weft = ThreadTones(rng, area.height() / kThread + 2);
+    const std::vector<double> warp =
+        Threads(rng, area.width() / kThread + 2, area.width(), kShiftX);
+    const std::vector<double> weft =
+        Threads(rng, area.height() / kThread + 2, area.height(), kShiftY);
     QImage cloth(area.size(), QImage::Format_RGB32);
     for (int y = 0; y < area.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(cloth.scanLine(y));
         for (int x = 0; x < area.width(); ++x) {
-            // The board starts at (5, 6): shift the weave so threads meet cell edges.
-            const double f =
-                0.45 + 0.62 * WeavePixel(x + kThread * 4 - 5, y + kThread * 4 - 6, warp, weft, rng);
+            const double f = 0.45 + 0.62 * WeavePixel(x + kShiftX, y + kShiftY, warp, weft, rng);
             line[x] = Shade(kJute, f).rgb();
         }
     }
