@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -180,6 +181,39 @@ TEST(Celebration, FramesMoveAndTheCycleClosesWithoutAJump) {
         }
         EXPECT_LE(wrap, 2.5 * smallest);
     }
+}
+
+// The first and last rows of a dog frame with any of the dog's dark outline
+// in them; the sawdust, the spotlight and the shadow under it are all
+// lighter.
+std::pair<int, int> InkedRows(const QImage& frame) {
+    int top = frame.height(), bottom = -1;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (qGray(frame.pixel(x, y)) < 100) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+TEST(Celebration, TheDogHopsClearOfTheGround) {
+    const Animation& dog = kAnimations[1];
+    const QImage strip = LoadData(dog.strip);
+    int highest = 70, lowest = 0, lowestFeet = 70, highestFeet = 0;
+    for (int f = 0; f < dog.frames; ++f) {
+        const auto [top, bottom] = InkedRows(Frame(strip, dog, f));
+        highest = std::min(highest, top);
+        lowest = std::max(lowest, top);
+        lowestFeet = std::min(lowestFeet, bottom);
+        highestFeet = std::max(highestFeet, bottom);
+    }
+    // Its head rises and its paws leave the ground by a good part of its height.
+    EXPECT_GE(lowest - highest, 8) << "head between rows " << highest << " and " << lowest;
+    EXPECT_GE(highestFeet - lowestFeet, 6)
+        << "paws between rows " << lowestFeet << " and " << highestFeet;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-// The clown of the celebration: juggling three balls in a shower over its
-// head. Seven frames make one whole turn of the balls, so frame 6 runs back
-// into frame 0 without a jump.
+// The clown of the celebration: juggling three balls in a cascade. The hands
+// take turns: each catches a ball on its outside, scoops it down and in, and
+// throws it up across to the other hand. Seven frames span two throws, one
+// from each hand, after which the three like balls stand where they stood,
+// so frame 6 runs back into frame 0 without a jump.
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -16,19 +19,85 @@ namespace dromly::art {
 namespace {
 
 constexpr int kFrames = 7;
-const QPointF kOrbit(22.5, 19);  // the balls' circle
-constexpr double kOrbitRadius = 16.5;
+// Times are counted in throws: the right hand throws at 0, 2, 4 ..., the
+// left at 1, 3, 5 ...; the seven frames span two of them.
+constexpr double kThrowsPerCycle = 2;
+// Each ball is thrown again three throws later (three balls, two hands):
+// it flies for kFlight and rests in a hand for kDwell.
+constexpr double kDwell = 1.2;
+constexpr double kFlight = 3 - kDwell;
+constexpr double kApex = 5;  // the height the balls rise to
+
+struct Hand {
+    QPointF catchAt;  // on the outside, where a ball comes down
+    QPointF throwAt;  // further in and lower, where it leaves
+    QPointF shoulder;
+    QPointF elbow;  // by the body's side, the forearm coming forward from it
+};
+
+// 0 the clown's right hand (on the left of the picture), 1 its left hand.
+Hand HandOf(int side, double sway) {
+    const double mirror = side == 0 ? 1 : -1;
+    const auto at = [mirror](double x, double y) { return QPointF(22.5 - mirror * x, y); };
+    return {at(18, 53), at(9, 59), at(9, 45) + QPointF(sway, 0), at(13.5, 58) + QPointF(sway, 0)};
+}
+
+// The hand that makes throw number n.
+int Thrower(long n) {
+    return static_cast<int>(((n % 2) + 2) % 2);
+}
+
+// Where a hand is at `time`: scooping a ball from catch to throw, or, with
+// its hands empty, swinging back up and out to the next catch.
+QPointF HandAt(int side, double time) {
+    const Hand hand = HandOf(side, 0);
+    const double last = std::floor((time - side) / 2) * 2 + side;  // its last throw
+    const double since = time - last;
+    constexpr double kEmpty = 2 - kDwell;
+    if (since < kEmpty) {
+        const double v = since / kEmpty;
+        return hand.throwAt + (hand.catchAt - hand.throwAt) * v -
+               QPointF(0, 5 * std::sin(std::numbers::pi * v));
+    }
+    const double u = (since - kEmpty) / kDwell;
+    return hand.catchAt + (hand.throwAt - hand.catchAt) * u +
+           QPointF(0, 3 * std::sin(std::numbers::pi * u));
+}
+
+// The three balls at `time`: the ones thrown at the last three throws, each
+// in flight to the other hand or already resting in it.
+std::vector<QPointF> BallsAt(double time) {
+    std::vector<QPointF> balls;
+    const long now = static_cast<long>(std::floor(time));
+    for (long n = now - 2; n <= now; ++n) {
+        const double age = time - static_cast<double>(n);
+        const int from = Thrower(n);
+        const int to = 1 - from;
+        if (age < kFlight) {
+            const QPointF start = HandOf(from, 0).throwAt;
+            const QPointF end = HandOf(to, 0).catchAt;
+            const double u = age / kFlight;
+            const double rise = (start.y() + end.y()) / 2 - kApex;
+            balls.push_back(start + (end - start) * u - QPointF(0, 4 * rise * u * (1 - u)));
+        } else {
+            balls.push_back(HandAt(to, time) - QPointF(0, 3));
+        }
+    }
+    return balls;
+}
 
 struct Pose {
-    double t;                    // 0..1 through the cycle
-    double sway;                 // sideways lean of the body, pixels
-    double leftHand, rightHand;  // lift of each hand, pixels
+    double time;  // in throws
+    double sway;  // sideways lean of the body towards the throwing hand, pixels
+    double bob;   // the body dips a little at every throw
 };
 
 Pose PoseAt(int frame) {
-    const double t = static_cast<double>(frame) / kFrames;
-    const double a = 2 * std::numbers::pi * t;
-    return {t, 0.8 * std::sin(a), 2.2 * std::sin(a), 2.2 * std::sin(a + std::numbers::pi)};
+    // A quarter frame late, so that the two throws fall at like moments
+    // between frames and every step moves about as much.
+    const double time = kThrowsPerCycle * (frame + 0.25) / kFrames;
+    return {time, 1.2 * std::cos(std::numbers::pi * time),
+            0.8 * std::cos(2 * std::numbers::pi * time)};
 }
 
 void Shoes(QPainter& painter) {
@@ -66,16 +135,27 @@ void Costume(QPainter& painter, double sway) {
     painter.drawLine(QPointF(22.5, 66), QPointF(22.5, 80));
 }
 
+// The upper arm hangs by the body's side; the forearm points at the viewer,
+// so the hand circles in front of the elbow, which follows it a little.
 void Arms(QPainter& painter, const Pose& p) {
-    const QPointF shoulders[] = {{14 + p.sway, 45}, {31 + p.sway, 45}};
-    const QPointF hands[] = {{6, 34 - p.leftHand}, {39, 34 - p.rightHand}};
-    for (int i = 0; i < 2; ++i) {
-        painter.setPen(QPen(i == 0 ? QColor(255, 206, 40) : QColor(60, 140, 230), 4.5,
-                            Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(shoulders[i], hands[i] + QPointF(0, 3));
+    for (int side = 0; side < 2; ++side) {
+        const Hand rest = HandOf(side, p.sway);
+        const QPointF shoulder = rest.shoulder + QPointF(0, p.bob);
+        const QPointF hand = HandAt(side, p.time);
+        const QPointF middle = (rest.catchAt + rest.throwAt) / 2;
+        const QPointF elbow = rest.elbow + (hand - middle) * 0.35 + QPointF(0, p.bob);
+        QPainterPath arm(shoulder);
+        arm.lineTo(elbow);
+        arm.lineTo(hand);
+        const QColor sleeve = side == 0 ? QColor(255, 206, 40) : QColor(60, 140, 230);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(40, 20, 20), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(arm);
+        painter.setPen(QPen(sleeve, 4.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(arm);
         painter.setPen(QPen(QColor(40, 20, 20), 0.7));
         painter.setBrush(Qt::white);
-        painter.drawEllipse(hands[i], 3, 3);
+        painter.drawEllipse(hand, 2.9, 2.9);
     }
 }
 
@@ -121,20 +201,13 @@ void Head(QPainter& painter, double sway) {
     painter.drawEllipse(c + QPointF(1, -19.5), 2.2, 2.2);
 }
 
-// The balls on the lower half of their circle pass behind the head, those on
-// the upper half in front of everything.
-void Balls(QPainter& painter, double t, bool upper) {
-    const QColor colours[] = {QColor(255, 60, 60), QColor(60, 220, 90), QColor(255, 220, 40)};
-    for (int b = 0; b < 3; ++b) {
-        const double a = 2 * std::numbers::pi * (t + b / 3.0);
-        if ((std::sin(a) >= 0) != upper) {
-            continue;
-        }
-        const QPointF at =
-            kOrbit + QPointF(kOrbitRadius * std::cos(a), -kOrbitRadius * 0.8 * std::sin(a));
+// Three like balls, so that after two throws the picture repeats exactly.
+void Balls(QPainter& painter, double time) {
+    const QColor ball(70, 226, 110);  // green, to stand out on the red tent
+    for (const QPointF& at : BallsAt(time)) {
         QRadialGradient g(at - QPointF(1, 1), 4);
-        g.setColorAt(0, Mix(colours[b], Qt::white, 0.6));
-        g.setColorAt(1, Shade(colours[b], 0.7));
+        g.setColorAt(0, Mix(ball, Qt::white, 0.65));
+        g.setColorAt(1, Shade(ball, 0.7));
         painter.setPen(QPen(QColor(30, 20, 20), 0.6));
         painter.setBrush(g);
         painter.drawEllipse(at, 3.3, 3.3);
@@ -150,12 +223,14 @@ void DrawClown(QPainter& painter, int frame) {
     painter.setBrush(QColor(60, 30, 10, 90));
     painter.drawEllipse(QPointF(22.5, 84), 19, 2.5);
     Shoes(painter);
+    painter.save();
+    painter.translate(0, pose.bob);
     Costume(painter, pose.sway);
     Collar(painter, pose.sway);
-    Balls(painter, pose.t, false);
     Head(painter, pose.sway);
+    painter.restore();
     Arms(painter, pose);
-    Balls(painter, pose.t, true);
+    Balls(painter, pose.time);
     painter.restore();
 }
 
