@@ -17,6 +17,11 @@ fi
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 
+# Packages the tree just tested (nothing more is compiled), runs lintian and
+# starts the unpacked game.
+echo "== Debian package"
+tests/install/debian_package.sh || status=1
+
 # The rules and the WAVE reader once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with a long soak of random games and a short fuzz run.
 echo "== sanitizer tests"

@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils appstream
   clang-format
   qt6-wayland weston xwayland
-  dpkg-dev fakeroot lintian
+  dpkg-dev fakeroot lintian debhelper
 )
 
 install_missing() {

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the Debian package with scripts/build-deb.sh (which packages the
+# set-up's build tree, so after ./test.sh's set-up it compiles nothing),
+# runs lintian on it, checks its fields and its layout, unpacks it with
+# dpkg-deb -x and starts the unpacked launcher from an unrelated folder on a
+# virtual display: the main window must appear with no report of an
+# unreadable picture.
+#
+#   tests/install/debian_package.sh
+set -u
+cd "$(dirname "$0")/../.."
+checkout=$(pwd)
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for tool in dpkg-deb dpkg-buildpackage lintian xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+
+echo "== scripts/build-deb.sh"
+if ! scripts/build-deb.sh >"$work/build.log" 2>&1; then
+  tail -n 40 "$work/build.log"
+  echo "FAIL: scripts/build-deb.sh"
+  exit 1
+fi
+deb=$(tail -n 1 "$work/build.log")
+arch=$(dpkg --print-architecture)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+[ "$deb" = "$checkout/build/deb/dromly_${version}_$arch.deb" ] ||
+  fail "the last line of build-deb.sh is '$deb', not the package's path"
+[ -f "$deb" ] || { echo "FAIL: no package at '$deb'"; exit 1; }
+
+echo "== lintian"
+# Info and pedantic tags are shown but do not fail; overrides are listed so
+# that a new one is seen.
+lintian --fail-on error,warning --display-info --show-overrides "$deb" || fail "lintian (above)"
+
+echo "== fields"
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+depends=$(field Depends)
+# libqt6widgets6 comes from the program's own links (dpkg-shlibdeps); the
+# rest are what it needs at run time without linking to them.
+for needed in libqt6widgets6 libcanberra0 fonts-ipafont-gothic fonts-ipafont-mincho sound-theme-freedesktop; do
+  grep -qE "(^|[ ,|])$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+# The Japanese half of the description.
+field Description | grep -q 'ドロムリーは' || fail "the description has no Japanese paragraph"
+
+echo "== layout"
+dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/contents"
+if grep -vE '^\./(usr/.*)?$' "$work/contents"; then fail "files outside /usr (above)"; fi
+root=$work/unpacked
+dpkg-deb -x "$deb" "$root"
+[ -x "$root/usr/games/dromly" ] || fail "no launcher /usr/games/dromly"
+for leftover in usr/bin usr/share/dromly; do
+  [ -e "$root/$leftover" ] && fail "/$leftover is packaged: the default install layout leaked in"
+done
+data=$root/usr/share/games/dromly
+# Every data file the build made, as the build made it.
+for file in build/data/*.bmp build/data/*.wav; do
+  cmp -s "$file" "$data/${file##*/}" || fail "${file##*/} is not packaged as built in /usr/share/games/dromly"
+done
+for file in usr/share/applications/org.dromly.Dromly.desktop usr/share/metainfo/org.dromly.Dromly.metainfo.xml \
+  usr/share/icons/hicolor/48x48/apps/org.dromly.Dromly.png usr/share/man/man6/dromly.6.gz \
+  usr/share/doc/dromly/copyright usr/share/doc/dromly/changelog.gz; do
+  [ -s "$root/$file" ] || fail "/$file is not packaged"
+done
+
+echo "== the unpacked launcher on a display, from an unrelated folder"
+elsewhere=$work/elsewhere
+mkdir "$elsewhere"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash tests/install/installed_game.sh --on-display "$root/usr/games/dromly" \
+  "$root/usr/libexec/dromly/dromly" "$elsewhere" || fail "on the display (above)"
+
+[ $failures -eq 0 ] && echo "Debian package: all checks passed"
+exit $((failures > 0))
