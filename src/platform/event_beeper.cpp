@@ -29,6 +29,7 @@ EventBeeper::~EventBeeper() {
 }
 
 void EventBeeper::Beep(BeepKind kind) {
+    if (muted_) return;
     // Id 0 for every event: nothing here ever cancels a sound, so one beep
     // never cuts another short, and the water plays through its own stream.
     if (context_ &&

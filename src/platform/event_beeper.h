@@ -23,9 +23,13 @@ public:
     EventBeeper(const EventBeeper&) = delete;
     EventBeeper& operator=(const EventBeeper&) = delete;
 
+    // Sounds nothing at all while muted, not even the plain beep.
     void Beep(BeepKind kind);
+    void SetMuted(bool muted) { muted_ = muted; }
+    bool Muted() const { return muted_; }
 
 private:
+    bool muted_ = false;
     std::function<void()> plain_beep_;
     ca_context* context_ = nullptr;  // null when the service could not be set up
 };

@@ -46,6 +46,11 @@ void WaterSound::LoadWaterSound() {
 
 void WaterSound::StartWaterSound() {
     ReleaseSink();
+    running_ = true;
+    if (Audible()) OpenSink();
+}
+
+void WaterSound::OpenSink() {
     if (!image_) return;
     // With no sound server the default output is null, and the water runs silent.
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
@@ -59,12 +64,37 @@ void WaterSound::StartWaterSound() {
 }
 
 void WaterSound::StopWaterSound() {
+    running_ = false;
     ReleaseSink();
+}
+
+void WaterSound::SetPaused(bool paused) {
+    paused_ = paused;
+    FollowAudible();
+}
+
+void WaterSound::SetMuted(bool muted) {
+    muted_ = muted;
+    FollowAudible();
+}
+
+// A suspended sink keeps the loop's place; one never opened (the loop began
+// silent) is opened now, from the loop's start.
+void WaterSound::FollowAudible() {
+    if (!Audible()) {
+        if (sink_ && sink_->state() != QAudio::StoppedState) sink_->suspend();
+        return;
+    }
+    if (!sink_)
+        OpenSink();
+    else if (sink_->state() == QAudio::SuspendedState)
+        sink_->resume();
 }
 
 bool WaterSound::IsPlaying() const {
     // A server that went away leaves the sink stopped with a fatal error.
-    return sink_ && sink_->error() == QAudio::NoError && sink_->state() != QAudio::StoppedState;
+    return sink_ && sink_->error() == QAudio::NoError && sink_->state() != QAudio::StoppedState &&
+           sink_->state() != QAudio::SuspendedState;
 }
 
 void WaterSound::ReleaseSink() {

@@ -38,7 +38,15 @@ public:
     // Silences the loop; harmless when nothing plays.
     void StopWaterSound();
 
-    // True while a sink is looping the sound on a live sound server.
+    // A paused or muted loop is silent but keeps its place: it sounds on from
+    // there once neither holds, if it has not been stopped meanwhile. A loop
+    // started while muted or paused starts silent.
+    void SetPaused(bool paused);
+    void SetMuted(bool muted);
+    bool Muted() const { return muted_; }
+    bool Paused() const { return paused_; }
+
+    // True while a sink is looping the sound, audibly, on a live sound server.
     bool IsPlaying() const;
     // The buffer exactly as loaded, its tail zero where the file ended.
     const std::array<std::uint8_t, kWaterSoundBytes>& Buffer() const { return buffer_; }
@@ -46,10 +54,16 @@ public:
     const std::optional<WaveImage>& Image() const { return image_; }
 
 private:
+    bool Audible() const { return running_ && !paused_ && !muted_; }
+    void OpenSink();
+    void FollowAudible();
     void ReleaseSink();
 
     QString file_;
     bool loaded_ = false;
+    bool running_ = false;  // from a start to the next stop
+    bool paused_ = false;
+    bool muted_ = false;
     std::array<std::uint8_t, kWaterSoundBytes> buffer_{};
     std::optional<WaveImage> image_;
     // The device outlives the sink that pulls from it: both go in ReleaseSink.

@@ -49,5 +49,18 @@ TEST(EventBeeper, WithNoSoundServerEveryBeepIsThePlainBeep) {
     for (const BeepKind kind : kAllKinds) without_plain_beep.Beep(kind);
 }
 
+// A muted beeper sounds nothing at all, not even the plain beep, until the
+// mute is lifted.
+TEST(EventBeeper, AMutedBeeperIsSilentUntilUnmuted) {
+    int plain_beeps = 0;
+    EventBeeper beeper([&] { ++plain_beeps; });
+    beeper.SetMuted(true);
+    for (const BeepKind kind : kAllKinds) beeper.Beep(kind);
+    EXPECT_EQ(plain_beeps, 0);
+    beeper.SetMuted(false);
+    beeper.Beep(BeepKind::Bell);
+    EXPECT_EQ(plain_beeps, 1);
+}
+
 }  // namespace
 }  // namespace dromly

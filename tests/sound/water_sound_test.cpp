@@ -143,6 +143,27 @@ TEST_F(WaterSoundFile, StartAndStopWithNoSoundServerAreQuietNoOps) {
     EXPECT_LT(clock.elapsed(), 2000) << "the game must never wait on its sound";
 }
 
+// Pausing and muting, in any order and also with nothing playing, come back
+// at once; what they hold is told back.
+TEST_F(WaterSoundFile, PauseAndMuteWithNoSoundServerAreQuietNoOps) {
+    WaterSound sound(Put(ToneWave(5000)));
+    sound.LoadWaterSound();
+    QElapsedTimer clock;
+    clock.start();
+    sound.SetMuted(true);
+    sound.StartWaterSound();
+    sound.SetPaused(true);
+    sound.SetMuted(false);
+    EXPECT_TRUE(sound.Paused());
+    EXPECT_FALSE(sound.Muted());
+    sound.SetPaused(false);
+    EXPECT_FALSE(sound.IsPlaying());
+    sound.StopWaterSound();
+    sound.SetPaused(true);
+    sound.SetPaused(false);
+    EXPECT_LT(clock.elapsed(), 2000) << "the game must never wait on its sound";
+}
+
 TEST(WaterSound, NeverLoadedStaysSilent) {
     WaterSound sound(QStringLiteral("/nonexistent/mizu2.wav"));
     sound.StartWaterSound();

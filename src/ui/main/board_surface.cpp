@@ -1,9 +1,11 @@
 #include "board_surface.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "board_overlay.h"
 #include "press_position.h"
 
 namespace dromly {
@@ -12,12 +14,25 @@ BoardSurface::BoardSurface(const Picture& backBuffer, QWidget* parent)
     : QWidget(parent), backBuffer_(backBuffer) {
     // Every pixel is ours: no background to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Focus by a click or by the window, never by Tab from the idle buttons.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void BoardSurface::AddOverlay(const BoardOverlay* overlay) {
+    overlays_.push_back(overlay);
 }
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& area : event->region())
         painter.drawImage(area.topLeft(), backBuffer_.image(), area);
+    for (const BoardOverlay* overlay : overlays_) {
+        if (!overlay->Shown() || !event->region().intersects(overlay->Area())) continue;
+        painter.save();
+        painter.setClipRegion(event->region());
+        overlay->Paint(painter, backBuffer_.image());
+        painter.restore();
+    }
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* event) {
@@ -27,6 +42,31 @@ void BoardSurface::mousePressEvent(QMouseEvent* event) {
 
 void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
+}
+
+void BoardSurface::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Right: Q_EMIT CursorKey(1, 0); break;
+        case Qt::Key_Left: Q_EMIT CursorKey(-1, 0); break;
+        case Qt::Key_Down: Q_EMIT CursorKey(0, 1); break;
+        case Qt::Key_Up: Q_EMIT CursorKey(0, -1); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat()) Q_EMIT PressKey();
+            break;
+        case Qt::Key_S:
+        case Qt::Key_Backspace:
+            if (!event->isAutoRepeat()) Q_EMIT SkipKey();
+            break;
+        default: QWidget::keyPressEvent(event); return;  // the window's keys
+    }
+}
+
+// Tab and Backtab stay on the board, so Space never reaches a button by accident.
+bool BoardSurface::focusNextPrevChild(bool next) {
+    if (isEnabled()) return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 }  // namespace dromly

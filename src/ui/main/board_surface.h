@@ -2,27 +2,44 @@
 // The board surface: shows what BackBuffer holds and hands every mouse press
 // (any button, the second press of a double-click too) to the game.
 
+#include <vector>
+
 #include <QWidget>
 
 #include "platform/picture.h"
 
 namespace dromly {
 
+class BoardOverlay;
+
+// While enabled (a game runs) the surface keeps the keyboard focus: Tab does
+// not move it on, and the keys of keyboard play are its own.
 class BoardSurface final : public QWidget {
     Q_OBJECT
 public:
     BoardSurface(const Picture& backBuffer, QWidget* parent);
 
+    // Painted over BackBuffer in the order added; each overlay asks for its
+    // own repaints (ShowChanged) when it comes, goes or moves.
+    void AddOverlay(const BoardOverlay* overlay);
+    void ShowChanged(QRect area) { update(area); }
+
 Q_SIGNALS:
     void Pressed(int x, int y);
+    void CursorKey(int dx, int dy);  // an arrow key: one cell that way
+    void PressKey();                 // Enter or Space
+    void SkipKey();                  // S or BackSpace
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     const Picture& backBuffer_;
+    std::vector<const BoardOverlay*> overlays_;
 };
 
 }  // namespace dromly

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,6 +13,7 @@
 #include "board_surface.h"
 #include "builtin_pictures.h"
 #include "message_box_reporter.h"
+#include "player_comforts.h"
 #include "ui/side/side_window.h"
 #include "ui/side/tform2.h"
 #include "window_placement.h"
@@ -47,6 +49,7 @@ TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
     setFixedSize(kClientWidth, kClientHeight);
     setFont(WindowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
     BuildControls();
+    comforts_ = std::make_unique<PlayerComforts>(*this);
     FormCreate();
     ConnectHandlers();
     CentreOnScreen(*this);
@@ -89,6 +92,8 @@ void TForm1::BuildControls() {
 
     for (QPushButton* button : {Button1, BitBtn1, Button2}) button->setAutoDefault(false);
     EnterPressesButtons(*this);
+    // A click on the skip button leaves the keyboard focus on the board.
+    BitBtn1->setFocusPolicy(Qt::TabFocus);
     setTabOrder(Button1, BitBtn1);
     setTabOrder(BitBtn1, Button2);
     Button1->setFocus();
@@ -102,14 +107,28 @@ void TForm1::BuildControls() {
     Timer2.setTimerType(Qt::PreciseTimer);
 }
 
+template <typename Handler>
+void TForm1::Handle(Handler handler) {
+    handler();
+    comforts_->FollowPhase();
+}
+
 void TForm1::ConnectHandlers() {
-    connect(PaintBox1, &BoardSurface::Pressed, this,
-            [this](int x, int y) { game_.PaintBox1MouseDown(x, y); });
-    connect(Button1, &QPushButton::clicked, this, [this] { game_.Button1Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { game_.BitBtn1Click(); });
+    // A paused game takes no press and no skip.
+    connect(PaintBox1, &BoardSurface::Pressed, this, [this](int x, int y) {
+        if (!comforts_->HoldsPresses()) Handle([&] { game_.PaintBox1MouseDown(x, y); });
+    });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { Handle([&] { game_.Button1Click(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (!comforts_->HoldsPresses()) Handle([&] { game_.BitBtn1Click(); });
+    });
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(&Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
-    connect(&Timer2, &QTimer::timeout, this, [this] { game_.Timer2Timer(); });
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        Handle([&] { game_.Timer1Timer(); });
+        comforts_->DelayRanOut();
+    });
+    connect(&Timer2, &QTimer::timeout, this, [this] { Handle([&] { game_.Timer2Timer(); }); });
     connect(&Timer3, &QTimer::timeout, this, [this] { game_.Timer3Timer(); });
     connect(&Timer4, &QTimer::timeout, this, [this] { game_.Timer4Timer(); });
 }
@@ -184,6 +203,16 @@ QTimer& TForm1::timer(TimerId id) {
         case TimerId::Timer4: return Timer4;
     }
     return Timer1;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (!comforts_->WindowKey(*event)) QWidget::keyPressEvent(event);
+}
+
+// A game left in a minimised window waits, paused, until the player resumes it.
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) comforts_->WindowMinimised();
+    QWidget::changeEvent(event);
 }
 
 // Closing the main window ends the program, whatever else is open.

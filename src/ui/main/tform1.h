@@ -23,6 +23,7 @@ class QPushButton;
 namespace dromly {
 
 class BoardSurface;
+class PlayerComforts;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -44,6 +45,9 @@ public:
     void Button2Click();  // "設定": opens the difficulty window
 
     Game& game() { return game_; }
+    WaterSound& waterSound() { return sound_; }
+    EventBeeper& beeper() { return beeper_; }
+    PlayerComforts& comforts() { return *comforts_; }
     PictureSet& pictures() { return pictures_; }
     TForm2* form2() const { return form2_; }
     TForm3* form3() const { return form3_; }
@@ -62,6 +66,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class WindowHost;
@@ -70,6 +76,9 @@ private:
     void LoadAllPictures();
     void BuildControls();
     void ConnectHandlers();
+    // Runs one of the game's handlers, then lets the comforts catch up.
+    template <typename Handler>
+    void Handle(Handler handler);
     void BoardChanged(Rect area) override;
     QTimer& timer(TimerId id);
     ProblemReporter& reporter() { return *reporter_; }
@@ -88,6 +97,7 @@ private:
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;
+    std::unique_ptr<PlayerComforts> comforts_;
 };
 
 }  // namespace dromly

@@ -1,0 +1,83 @@
+#pragma once
+// The pictures of the player's comforts, each shown over the board surface
+// only while the comfort is in use: the pause's cover, the muted-speaker
+// mark, the keyboard cursor, the seconds left of the start delay and the
+// advance score.
+
+#include <functional>
+
+#include "board_overlay.h"
+
+namespace dromly {
+
+class BoardSurface;
+
+// An overlay in a fixed place that is shown or not.
+class FixedOverlay : public BoardOverlay {
+public:
+    FixedOverlay(BoardSurface& surface, QRect area) : surface_(surface), area_(area) {}
+    bool Shown() const override { return shown_; }
+    QRect Area() const override { return area_; }
+    void SetShown(bool shown);
+    // Repaints what it shows, when that may have changed.
+    void Refresh();
+
+protected:
+    void MoveTo(QRect area);
+
+private:
+    BoardSurface& surface_;
+    QRect area_;
+    bool shown_ = false;
+};
+
+// A plain panel over the whole field of cells: "一時停止", "P で再開".
+class PauseCover final : public FixedOverlay {
+public:
+    explicit PauseCover(BoardSurface& surface);
+    void Paint(QPainter& painter, const QImage& backBuffer) const override;
+};
+
+// A small crossed-out speaker beside "Ver1.2".
+class MuteMark final : public FixedOverlay {
+public:
+    explicit MuteMark(BoardSurface& surface);
+    void Paint(QPainter& painter, const QImage& backBuffer) const override;
+};
+
+// A bright 2-pixel frame on the edge of one cell.
+class KeyCursor final : public FixedOverlay {
+public:
+    explicit KeyCursor(BoardSurface& surface);
+    void ShowAt(int cell);
+    void Paint(QPainter& painter, const QImage& backBuffer) const override;
+};
+
+// A number of the running game, told by `value` at each paint.
+class NumberNote : public FixedOverlay {
+public:
+    NumberNote(BoardSurface& surface, QRect area, std::function<int()> value)
+        : FixedOverlay(surface, area), value_(std::move(value)) {}
+
+protected:
+    int Value() const { return value_(); }
+
+private:
+    std::function<int()> value_;
+};
+
+// "あと N 秒" in the place of the hidden result picture.
+class DelayCountdown final : public NumberNote {
+public:
+    DelayCountdown(BoardSurface& surface, std::function<int()> secondsLeft);
+    void Paint(QPainter& painter, const QImage& backBuffer) const override;
+};
+
+// "昇進" over the advance score, below the score row, left of the Start plate.
+class AdvanceScoreNote final : public NumberNote {
+public:
+    AdvanceScoreNote(BoardSurface& surface, std::function<int()> advanceScore);
+    void Paint(QPainter& painter, const QImage& backBuffer) const override;
+};
+
+}  // namespace dromly

@@ -1,0 +1,196 @@
+#include "player_comforts.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "board_surface.h"
+#include "game/geometry.h"
+#include "how_to_play.h"
+#include "tform1.h"
+
+namespace dromly {
+namespace {
+
+// The cell beside `cell` across `side`; the source never lies on the board's
+// outer ring, so the cell before its outlet always exists.
+int CellBeyond(int cell, Side side) {
+    switch (side) {
+        case Side::Right: return cell + 1;
+        case Side::Bottom: return cell + kColumns;
+        case Side::Left: return cell - 1;
+        case Side::Top: return cell - kColumns;
+    }
+    return cell;
+}
+
+}  // namespace
+
+PlayerComforts::PlayerComforts(TForm1& form)
+    : form_(form),
+      pause_(form.Timer1, form.Timer2, form.waterSound()),
+      advanceNote_(*form.PaintBox1,
+                   [&form] { return form.game().GameSettings.AdvanceScore.Current; }),
+      countdown_(*form.PaintBox1,
+                 [this] { return (std::max(pause_.DelayLeft(), 0) + 999) / 1000; }),
+      cursor_(*form.PaintBox1),
+      cover_(*form.PaintBox1),
+      muteMark_(*form.PaintBox1) {
+    for (const BoardOverlay* overlay : std::initializer_list<const BoardOverlay*>{
+             &advanceNote_, &countdown_, &cursor_, &cover_, &muteMark_})
+        form.PaintBox1->AddOverlay(overlay);
+    countdownTick_.setSingleShot(true);
+    countdownTick_.setTimerType(Qt::PreciseTimer);
+    connect(&countdownTick_, &QTimer::timeout, this, [this] {
+        countdown_.Refresh();
+        ScheduleCountdown();
+    });
+    BoardSurface* board = form.PaintBox1;
+    connect(board, &BoardSurface::CursorKey, this, &PlayerComforts::MoveCursor);
+    connect(board, &BoardSurface::PressKey, this, &PlayerComforts::PressAtCursor);
+    connect(board, &BoardSurface::SkipKey, this, [this] {
+        if (!HoldsPresses()) form_.BitBtn1->click();  // a disabled button takes no click
+    });
+}
+
+PlayerComforts::~PlayerComforts() = default;
+
+bool PlayerComforts::GameRuns() const {
+    return form_.PaintBox1->isEnabled();
+}
+
+void PlayerComforts::FollowPhase() {
+    const bool runs = GameRuns();
+    const bool delayRuns = pause_.DelayLeft() >= 0;
+    if (runs == gameRuns_ && delayRuns == delayRuns_) return;  // as on most water ticks
+    delayRuns_ = delayRuns;
+    if (runs != gameRuns_) {
+        gameRuns_ = runs;
+        cursorCell_ = 0;
+        cursor_.SetShown(false);
+        if (runs) {
+            form_.PaintBox1->setFocus(Qt::OtherFocusReason);
+        } else {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || !focus->isEnabled()) form_.Button1->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    FollowNotes();
+}
+
+bool PlayerComforts::WindowKey(const QKeyEvent& event) {
+    if (event.isAutoRepeat()) return event.key() == Qt::Key_P || event.key() == Qt::Key_M;
+    switch (event.key()) {
+        case Qt::Key_P:
+        case Qt::Key_Pause: TogglePause(); return true;
+        case Qt::Key_M: ToggleMute(); return true;
+        case Qt::Key_F1: ShowHowToPlay(); return true;
+        default: return false;
+    }
+}
+
+void PlayerComforts::WindowMinimised() {
+    if (GameRuns() && !pause_.Paused()) TogglePause();
+}
+
+void PlayerComforts::DelayRanOut() {
+    pause_.DelayRanOut();
+}
+
+void PlayerComforts::TogglePause() {
+    if (!GameRuns()) return;
+    if (pause_.Paused())
+        pause_.Resume();
+    else
+        pause_.Pause();
+    cover_.SetShown(pause_.Paused());
+    FollowNotes();
+}
+
+void PlayerComforts::ToggleMute() {
+    muted_ = !muted_;
+    form_.waterSound().SetMuted(muted_);
+    form_.beeper().SetMuted(muted_);
+    muteMark_.SetShown(muted_);
+}
+
+void PlayerComforts::ShowHowToPlay() {
+    if (!howToPlay_) {
+        howToPlay_ = new HowToPlay(&form_);
+        connect(howToPlay_->ShowDelayLeft, &QCheckBox::toggled, this,
+                &PlayerComforts::SetShowDelayLeft);
+        connect(howToPlay_->ShowAdvanceScore, &QCheckBox::toggled, this,
+                &PlayerComforts::SetShowAdvanceScore);
+    }
+    howToPlay_->adjustSize();
+    const QRect over = form_.frameGeometry();
+    howToPlay_->move(over.center() - QPoint(howToPlay_->width() / 2, howToPlay_->height() / 2));
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
+}
+
+void PlayerComforts::SetShowDelayLeft(bool shown) {
+    showDelayLeft_ = shown;
+    FollowNotes();
+}
+
+// The advance score can change in the difficulty window, which tells no one:
+// while the note shows, every click or key anywhere repaints it.
+void PlayerComforts::SetShowAdvanceScore(bool shown) {
+    if (shown == showAdvanceScore_) return;
+    showAdvanceScore_ = shown;
+    if (shown)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+    FollowNotes();
+}
+
+bool PlayerComforts::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
+        advanceNote_.Refresh();
+    return QObject::eventFilter(watched, event);
+}
+
+void PlayerComforts::MoveCursor(int dx, int dy) {
+    if (!GameRuns() || HoldsPresses()) return;
+    const Game& game = form_.game();
+    if (cursorCell_ == 0) {
+        cursorCell_ = CellBeyond(game.FlowPath.Cell[1], static_cast<Side>(game.FlowPath.Dir[1]));
+    } else {
+        const int column = std::clamp((cursorCell_ - 1) % kColumns + dx, 0, kColumns - 1);
+        const int row = std::clamp((cursorCell_ - 1) / kColumns + dy, 0, kRows - 1);
+        cursorCell_ = row * kColumns + column + 1;
+    }
+    cursor_.ShowAt(cursorCell_);
+}
+
+void PlayerComforts::PressAtCursor() {
+    if (!GameRuns() || HoldsPresses() || cursorCell_ == 0) return;
+    form_.game().PaintBox1MouseDown(CellX(cursorCell_) + kCellSize / 2,
+                                    CellY(cursorCell_) + kCellSize / 2);
+    FollowPhase();
+}
+
+void PlayerComforts::FollowNotes() {
+    advanceNote_.SetShown(showAdvanceScore_);
+    advanceNote_.Refresh();
+    countdown_.SetShown(showDelayLeft_ && GameRuns() && pause_.DelayLeft() >= 0);
+    countdown_.Refresh();
+    ScheduleCountdown();
+}
+
+// Wakes up just after the seconds shown change, and only while they count down.
+void PlayerComforts::ScheduleCountdown() {
+    if (!countdown_.Shown() || pause_.Paused()) {
+        countdownTick_.stop();
+        return;
+    }
+    countdownTick_.start(pause_.DelayLeft() % 1000 + 1);
+}
+
+}  // namespace dromly

@@ -1,0 +1,78 @@
+#pragma once
+// The comforts a player may take up during a run: the pause, the mute,
+// keyboard play, the "遊び方" window and its two notes. None acts, or shows,
+// until the player asks for it; none is kept beyond the run.
+
+#include <memory>
+
+#include <QObject>
+#include <QTimer>
+
+#include "comfort_overlays.h"
+#include "game_pause.h"
+
+class QKeyEvent;
+
+namespace dromly {
+
+class HowToPlay;
+class TForm1;
+
+class PlayerComforts final : public QObject {
+    Q_OBJECT
+public:
+    // After the window's controls are built: the overlays join its board surface.
+    explicit PlayerComforts(TForm1& form);
+    ~PlayerComforts() override;
+
+    // While true, the board's presses and the skip button do nothing.
+    bool HoldsPresses() const { return pause_.Paused(); }
+    // Catches up with a game that has begun or ended; after every handler.
+    void FollowPhase();
+    // The window's own keys (P, Pause, M, F1); false for any other key.
+    bool WindowKey(const QKeyEvent& event);
+    void WindowMinimised();
+    void DelayRanOut();
+
+    void TogglePause();
+    void ToggleMute();
+    void ShowHowToPlay();
+    void SetShowDelayLeft(bool shown);
+    void SetShowAdvanceScore(bool shown);
+
+    bool Paused() const { return pause_.Paused(); }
+    bool Muted() const { return muted_; }
+    // The cell the keyboard cursor stands on, or 0 while it is not shown.
+    int CursorCell() const { return cursorCell_; }
+    // Null until F1 first opens it.
+    HowToPlay* HowToPlayWindow() const { return howToPlay_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool GameRuns() const;
+    void MoveCursor(int dx, int dy);
+    void PressAtCursor();
+    void FollowNotes();
+    void ScheduleCountdown();
+
+    TForm1& form_;
+    GamePause pause_;
+    bool gameRuns_ = false;
+    bool delayRuns_ = false;
+    bool muted_ = false;
+    int cursorCell_ = 0;
+    bool showDelayLeft_ = false;
+    bool showAdvanceScore_ = false;
+    QTimer countdownTick_;
+    // In the order they are painted: the cover hides the cursor.
+    AdvanceScoreNote advanceNote_;
+    DelayCountdown countdown_;
+    KeyCursor cursor_;
+    PauseCover cover_;
+    MuteMark muteMark_;
+    HowToPlay* howToPlay_ = nullptr;  // a child window of the main window
+};
+
+}  // namespace dromly

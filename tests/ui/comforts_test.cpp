@@ -1,0 +1,306 @@
+// The player's comforts in the real window, driven by key events through the
+// window system: the pause, the mute, keyboard play and the "遊び方" window.
+#include <array>
+#include <sstream>
+#include <string>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "game/geometry.h"
+#include "picture_folder.h"
+#include "platform/event_beeper.h"
+#include "platform/water_sound.h"
+#include "ui/main/board_surface.h"
+#include "ui/main/how_to_play.h"
+#include "ui/main/player_comforts.h"
+#include "ui/main/tform1.h"
+
+namespace dromly::test {
+namespace {
+
+constexpr QRect kField{5, 6, 640, 480};
+constexpr QRect kResultPlace{658, 190, 89, 56};
+
+// Everything of the game a pause must leave as it was, and the timers' states.
+std::string StateOf(TForm1& form) {
+    const Game& g = form.game();
+    std::ostringstream out;
+    out << "score " << g.Score << " target " << g.TargetScore << " stage " << g.Stage << "\nnext";
+    for (int i = 1; i <= 4; ++i) out << ' ' << int{g.NextPieces[i]};
+    out << "\nboard";
+    for (int c = 1; c <= kCells; ++c) out << ' ' << g.Board[c];
+    out << "\nflow " << g.FlowCount;
+    for (int k = 1; k < g.FlowCount; ++k)
+        out << ' ' << g.FlowPath.Cell[k] << ':' << g.FlowPath.Dir[k];
+    out << "\nstrokes " << g.StrokeCount << " current " << g.CurrentStroke;
+    for (int k = 1; k < g.StrokeCount; ++k)
+        out << ' ' << g.WaterStrokes.Ticks[k] << '/' << g.WaterStrokes.Points[k];
+    const WaterBrushT& b = g.WaterBrush;
+    out << "\nbrush " << b.EdgeA.x << ',' << b.EdgeA.y << ' ' << b.EdgeB.x << ',' << b.EdgeB.y
+        << ' ' << b.Step.x << ',' << b.Step.y << ' ' << b.Points << ' ' << b.TicksLeft;
+    out << "\ntimers " << form.Timer1.isActive() << ' ' << form.Timer2.isActive() << ' '
+        << form.Timer2.interval() << "\ncontrols " << form.Button1->isEnabled()
+        << form.BitBtn1->isEnabled() << form.Button2->isEnabled() << form.PaintBox1->isEnabled()
+        << '\n';
+    return out.str();
+}
+
+void Tick(QTimer& timer) {
+    QMetaObject::invokeMethod(&timer, "timeout");
+}
+
+QImage Shown(TForm1& form) {
+    return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class Comforts : public testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY_WITH_TIMEOUT(!form.Timer2.isActive(), 2000);  // past the start-up pass
+    }
+    // A key pressed and released as the window system delivers it, to
+    // whichever widget has the focus.
+    void Key(Qt::Key key) { QTest::keyClick(form.windowHandle(), key); }
+    void Start() {
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        ASSERT_TRUE(form.Timer1.isActive());
+    }
+    int EmptyCell() {
+        for (int cell = 1; cell <= kCells; ++cell)
+            if (form.game().Board[cell] == kEmpty) return cell;
+        return 0;
+    }
+    void ClickCell(int cell) {
+        QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {},
+                          QPoint(CellX(cell) + 20, CellY(cell) + 20));
+    }
+    const QImage& BackBuffer() { return form.pictures()[PictureId::BackBuffer].image(); }
+    PlayerComforts& comforts() { return form.comforts(); }
+
+    PictureFolder folder;
+    RecordingReporter reporter;
+    SeededRandom random{15};
+    TForm1 form{&reporter, &random};
+};
+
+TEST_F(Comforts, PauseHoldsTheStartDelayToTheMillisecondAndTakesNoPress) {
+    Start();
+    QTest::qWait(300);
+    const std::string before = StateOf(form);
+    const QImage shownBefore = Shown(form);
+    const QImage kept = BackBuffer().copy();
+
+    const int remainingWhenPaused = form.Timer1.remainingTime();
+    Key(Qt::Key_P);
+    ASSERT_TRUE(comforts().Paused());
+    EXPECT_FALSE(form.Timer1.isActive());
+    EXPECT_FALSE(form.Timer2.isActive());
+    QTest::qWait(400);
+
+    // Presses, the skip button and the keyboard's press and skip all do nothing.
+    ClickCell(EmptyCell());
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Space, Qt::Key_S, Qt::Key_Backspace})
+        Key(key);
+    EXPECT_EQ(comforts().CursorCell(), 0);
+
+    const QImage covered = Shown(form);
+    EXPECT_EQ(BackBuffer(), kept) << "the cover was drawn into BackBuffer";
+    EXPECT_NE(covered.copy(kField), shownBefore.copy(kField));
+    EXPECT_EQ(covered.copy(700, 0, 59, 494), shownBefore.copy(700, 0, 59, 494))
+        << "the cover reached into the right-hand panel";
+
+    Key(Qt::Key_P);
+    ASSERT_TRUE(form.Timer1.isActive());
+    // The 400 ms of the pause do not count.
+    EXPECT_NEAR(form.Timer1.remainingTime(), remainingWhenPaused, 20);
+    EXPECT_EQ(StateOf(form), before);
+    EXPECT_EQ(Shown(form), shownBefore);
+
+    // When the delay runs out, its timer takes back its own interval.
+    Tick(form.Timer1);
+    EXPECT_TRUE(form.Timer2.isActive());
+    EXPECT_EQ(form.Timer1.interval(), 10000);
+}
+
+TEST_F(Comforts, PauseStopsTheWaterBetweenTwoTicks) {
+    Start();
+    Tick(form.Timer1);
+    for (int i = 0; i < 3; ++i) Tick(form.Timer2);
+    ASSERT_TRUE(form.Timer2.isActive());
+    const std::string before = StateOf(form);
+
+    Key(Qt::Key_Pause);
+    EXPECT_TRUE(comforts().Paused());
+    EXPECT_FALSE(form.Timer2.isActive());
+    EXPECT_FALSE(form.Timer1.isActive());
+    EXPECT_TRUE(form.waterSound().Paused());
+    const int cell = EmptyCell();
+    ClickCell(cell);
+    EXPECT_EQ(form.game().Board[cell], kEmpty);
+
+    Key(Qt::Key_Pause);
+    EXPECT_FALSE(form.waterSound().Paused());
+    EXPECT_EQ(StateOf(form), before);
+    EXPECT_TRUE(form.Timer2.isActive());
+    EXPECT_FALSE(form.Timer1.isActive());
+}
+
+TEST_F(Comforts, PauseIsOnlyForARunningGameAndMinimisingPausesIt) {
+    Key(Qt::Key_P);  // idle: nothing to pause
+    EXPECT_FALSE(comforts().Paused());
+    EXPECT_EQ(Shown(form), BackBuffer());
+
+    Start();
+    // The window system tells of each change a moment later: let it.
+    form.showMinimized();
+    QTest::qWait(50);
+    EXPECT_TRUE(comforts().Paused());
+    EXPECT_FALSE(form.Timer1.isActive());
+    form.showNormal();
+    QTest::qWait(50);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_FALSE(form.isMinimized());
+    EXPECT_TRUE(comforts().Paused()) << "the game must stay paused when the window comes back";
+    Key(Qt::Key_P);
+    EXPECT_FALSE(comforts().Paused());
+    EXPECT_TRUE(form.Timer1.isActive());
+}
+
+// Two windows with the same chance deal the same board: one is played by
+// keys, the other by the mouse in the same cell.
+TEST_F(Comforts, AKeyboardLaidPieceIsAMousePressInThatCell) {
+    Start();
+    const Game& game = form.game();
+    const int source = game.FlowPath.Cell[1];
+    const int ahead = source + std::array{1, kColumns, -1, -kColumns}[game.FlowPath.Dir[1] - 1];
+
+    Key(Qt::Key_Down);  // the first arrow shows the cursor before the outlet
+    ASSERT_EQ(comforts().CursorCell(), ahead);
+    EXPECT_NE(Shown(form).copy(CellX(ahead), CellY(ahead), 40, 40),
+              BackBuffer().copy(CellX(ahead), CellY(ahead), 40, 40));
+    Key(Qt::Key_Return);
+    const std::string byKeys = StateOf(form);
+
+    SeededRandom sameChance{15};
+    TForm1 other(&reporter, &sameChance);
+    other.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!other.Timer2.isActive(), 2000);
+    QTest::mouseClick(other.Button1, Qt::LeftButton);
+    QTest::mouseClick(other.PaintBox1, Qt::LeftButton, {},
+                      QPoint(CellX(ahead) + 3, CellY(ahead) + 37));
+    EXPECT_EQ(byKeys, StateOf(other));
+    EXPECT_NE(game.Board[ahead], kEmpty);
+}
+
+TEST_F(Comforts, TheCursorStopsAtTheBoardsEdgesAndSkipsByKey) {
+    Start();
+    Key(Qt::Key_Left);
+    for (int i = 0; i < 20; ++i) Key(Qt::Key_Left), Key(Qt::Key_Up);
+    EXPECT_EQ(comforts().CursorCell(), 1);
+    for (int i = 0; i < 20; ++i) Key(Qt::Key_Right), Key(Qt::Key_Down);
+    EXPECT_EQ(comforts().CursorCell(), kCells);
+
+    const int second = form.game().NextPieces[2];
+    Key(Qt::Key_S);
+    EXPECT_EQ(form.game().Score, -60);
+    EXPECT_EQ(form.game().NextPieces[1], second);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(form.game().Score, -120);
+}
+
+TEST_F(Comforts, DuringAGameTheBoardKeepsTheFocusAndAfterItStartHasIt) {
+    form.Button1->setFocus();
+    Key(Qt::Key_Space);  // idle: Space works the focused button
+    ASSERT_TRUE(form.Timer1.isActive());
+    EXPECT_EQ(QApplication::focusWidget(), form.PaintBox1);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.PaintBox1);
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), form.PaintBox1);
+    EXPECT_EQ(form.game().Score, -60);
+
+    // Space without a cursor presses nothing: no button, no cell.
+    const std::string before = StateOf(form);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(StateOf(form), before);
+
+    Tick(form.Timer1);
+    while (form.Timer2.isActive()) Tick(form.Timer2);
+    EXPECT_EQ(QApplication::focusWidget(), form.Button1);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Button2);
+}
+
+// The recording fakes are the sound front-ends' own: a muted beeper plays
+// nothing, a muted water loop stays silent (see the sound tests).
+TEST_F(Comforts, MuteSilencesEverySoundAndShowsItsMarkOverTheSurfaceOnly) {
+    const QImage kept = BackBuffer().copy();
+    Key(Qt::Key_M);
+    EXPECT_TRUE(form.beeper().Muted());
+    EXPECT_TRUE(form.waterSound().Muted());
+    EXPECT_EQ(BackBuffer(), kept);
+    const QImage marked = Shown(form);
+    const QRect mark(690, 468, 28, 22);
+    EXPECT_NE(marked.copy(mark), kept.copy(mark));
+    EXPECT_EQ(marked.copy(0, 0, 690, 494), kept.copy(0, 0, 690, 494));
+
+    Start();  // a game keeps the mute
+    Tick(form.Timer1);
+    EXPECT_TRUE(form.waterSound().Muted());
+    Key(Qt::Key_M);
+    EXPECT_FALSE(form.beeper().Muted());
+    EXPECT_FALSE(form.waterSound().Muted());
+    const QImage& now = BackBuffer();
+    EXPECT_EQ(Shown(form).copy(mark), now.copy(mark));
+}
+
+TEST_F(Comforts, F1OpensHowToPlayWhoseChoicesShowTheNotes) {
+    Key(Qt::Key_F1);
+    HowToPlay* window = comforts().HowToPlayWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->windowTitle().toStdString(), "遊び方");
+    EXPECT_EQ(window->parentWidget(), &form);
+    EXPECT_LE((window->frameGeometry().center() - form.frameGeometry().center()).manhattanLength(),
+              2);
+    EXPECT_FALSE(window->ShowDelayLeft->isChecked());
+    EXPECT_FALSE(window->ShowAdvanceScore->isChecked());
+    EXPECT_EQ(window->ShowDelayLeft->text().toStdString(), "流水までの残り時間を表示");
+    EXPECT_EQ(window->ShowAdvanceScore->text().toStdString(), "昇進する点数を表示");
+    EXPECT_EQ(Shown(form), BackBuffer()) << "nothing is shown until a choice is taken";
+
+    window->ShowAdvanceScore->setChecked(true);
+    const QRect note(648, 148, 28, 32);
+    EXPECT_NE(Shown(form).copy(note), BackBuffer().copy(note));
+
+    window->ShowDelayLeft->setChecked(true);
+    EXPECT_EQ(Shown(form).copy(kResultPlace), BackBuffer().copy(kResultPlace))
+        << "the seconds left show only during the start delay";
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+
+    Start();
+    const QImage counting = Shown(form);
+    EXPECT_NE(counting.copy(kResultPlace), BackBuffer().copy(kResultPlace));
+    QTest::qWait(1100);  // one second less is shown
+    EXPECT_NE(Shown(form).copy(kResultPlace), counting.copy(kResultPlace));
+    Tick(form.Timer1);
+    EXPECT_EQ(Shown(form).copy(kResultPlace), BackBuffer().copy(kResultPlace));
+
+    window->ShowAdvanceScore->setChecked(false);
+    EXPECT_EQ(Shown(form), BackBuffer());
+}
+
+}  // namespace
+}  // namespace dromly::test
