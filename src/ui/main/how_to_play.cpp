@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/side/side_window.h"
+
 namespace dromly {
 namespace {
 
@@ -77,6 +79,7 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
     layout->addWidget(ShowAdvanceScore);
     layout->addLayout(closeRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    EnterPressesButtons(*this);
 }
 
 }  // namespace dromly

@@ -11,6 +11,7 @@
 #include "game/geometry.h"
 #include "how_to_play.h"
 #include "tform1.h"
+#include "ui/side/side_window.h"
 
 namespace dromly {
 namespace {
@@ -128,9 +129,7 @@ void PlayerComforts::ShowHowToPlay() {
     howToPlay_->adjustSize();
     const QRect over = form_.frameGeometry();
     howToPlay_->move(over.center() - QPoint(howToPlay_->width() / 2, howToPlay_->height() / 2));
-    howToPlay_->show();
-    howToPlay_->raise();
-    howToPlay_->activateWindow();
+    ShowAndRaise(*howToPlay_);
 }
 
 void PlayerComforts::SetShowDelayLeft(bool shown) {
