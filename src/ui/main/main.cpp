@@ -6,9 +6,6 @@
 #include "platform/japanese_fonts.h"
 #include "platform_choice.h"
 #include "tform1.h"
-#include "ui/side/tform2.h"
-#include "ui/side/tform3.h"
-#include "ui/side/tform4.h"
 
 int main(int argc, char* argv[]) {
     // Under X, every repaint through shared memory waits for the server's
@@ -22,11 +19,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(dromly::kDesktopId);
     dromly::InstallJapaneseFontSubstitutes();
 
+    // The side windows are built when the game first shows them.
     dromly::TForm1 form1;
-    dromly::TForm2 form2(form1);
-    dromly::TForm3 form3(form1);
-    dromly::TForm4 form4(form1);
-    form1.AttachSideWindows(&form2, &form3, &form4);
     form1.show();
     return QApplication::exec();
 }

@@ -16,6 +16,8 @@
 #include "player_comforts.h"
 #include "ui/side/side_window.h"
 #include "ui/side/tform2.h"
+#include "ui/side/tform3.h"
+#include "ui/side/tform4.h"
 #include "window_placement.h"
 
 namespace dromly {
@@ -63,6 +65,31 @@ void TForm1::AttachSideWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
     form2_ = form2;
     form3_ = form3;
     form4_ = form4;
+}
+
+namespace {
+
+template <typename Form>
+Form& BuiltOnce(Form*& used, std::unique_ptr<Form>& own, TForm1& form1) {
+    if (!used) {
+        own = std::make_unique<Form>(form1);
+        used = own.get();
+    }
+    return *used;
+}
+
+}  // namespace
+
+TForm2& TForm1::form2() {
+    return BuiltOnce(form2_, ownForm2_, *this);
+}
+
+TForm3& TForm1::form3() {
+    return BuiltOnce(form3_, ownForm3_, *this);
+}
+
+TForm4& TForm1::form4() {
+    return BuiltOnce(form4_, ownForm4_, *this);
 }
 
 void TForm1::BuildControls() {
@@ -226,7 +253,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 namespace dromly {
 
 void TForm1::Button2Click() {
-    if (form2_) form2_->SetShapeWidths();
+    form2().SetShapeWidths();
     host_.ShowWindow(WindowId::Form2, true);
     Beep(BeepKind::Ok);
 }

@@ -37,6 +37,9 @@ public:
     explicit TForm1(ProblemReporter* reporter = nullptr, RandomSource* random = nullptr);
     ~TForm1() override;
 
+    // The side windows are built the first time the game shows one; until
+    // then they cost nothing. Windows attached here (tests, benchmarks) are
+    // used instead of building any.
     void AttachSideWindows(TForm2* form2, TForm3* form3, TForm4* form4);
 
     // Loads one of the pictures from its file, reporting a failure by name.
@@ -49,9 +52,15 @@ public:
     EventBeeper& beeper() { return beeper_; }
     PlayerComforts& comforts() { return *comforts_; }
     PictureSet& pictures() { return pictures_; }
-    TForm2* form2() const { return form2_; }
-    TForm3* form3() const { return form3_; }
-    TForm4* form4() const { return form4_; }
+    // Each side window, built now if it was not yet.
+    TForm2& form2();
+    TForm3& form3();
+    TForm4& form4();
+    // Each side window, or null while it has never been needed: enough for
+    // hiding it, which a window never built needs no more than a hidden one.
+    TForm2* builtForm2() const { return form2_; }
+    TForm3* builtForm3() const { return form3_; }
+    TForm4* builtForm4() const { return form4_; }
 
     // Controls, as the window lays them out.
     BoardSurface* PaintBox1 = nullptr;
@@ -98,6 +107,9 @@ private:
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;
     std::unique_ptr<PlayerComforts> comforts_;
+    std::unique_ptr<TForm2> ownForm2_;
+    std::unique_ptr<TForm3> ownForm3_;
+    std::unique_ptr<TForm4> ownForm4_;
 };
 
 }  // namespace dromly

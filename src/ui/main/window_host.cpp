@@ -34,8 +34,7 @@ void WindowHost::PastePicture(PictureId from, Rect source, PictureId into, Rect 
 }
 
 void WindowHost::ShowCelebrationBackdrop() {
-    if (form_.form4_)
-        form_.form4_->DrawBackdrop(form_.pictures_[PictureId::CelebrationBackdrop].image());
+    form_.form4().DrawBackdrop(form_.pictures_[PictureId::CelebrationBackdrop].image());
 }
 
 bool WindowHost::LoadPicture(PictureId picture, const std::string& file) {
@@ -68,11 +67,12 @@ void WindowHost::SetEnabled(ControlId control, bool enabled) {
 }
 
 void WindowHost::ShowWindow(WindowId window, bool shown) {
+    // Only a window to be shown needs building; one never built is hidden already.
     QWidget* target = nullptr;
     switch (window) {
-        case WindowId::Form2: target = form_.form2_; break;
-        case WindowId::Form3: target = form_.form3_; break;
-        case WindowId::Form4: target = form_.form4_; break;
+        case WindowId::Form2: target = shown ? &form_.form2() : form_.builtForm2(); break;
+        case WindowId::Form3: target = shown ? &form_.form3() : form_.builtForm3(); break;
+        case WindowId::Form4: target = shown ? &form_.form4() : form_.builtForm4(); break;
     }
     if (!target) return;
     if (shown)

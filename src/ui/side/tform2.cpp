@@ -148,12 +148,12 @@ void TForm2::Button7Click() {
 
 void TForm2::Button8Click() {
     hide();
-    if (form1_.form3()) form1_.form3()->hide();
+    if (TForm3* appearance = form1_.builtForm3()) appearance->hide();
     beep_();
 }
 
 void TForm2::Button9Click() {
-    if (form1_.form3()) ShowAndRaise(*form1_.form3());
+    ShowAndRaise(form1_.form3());
     beep_();
     hide();
 }
