@@ -1,6 +1,6 @@
 #include "platform/event_beeper.h"
 
-#include <canberra.h>
+#include "platform/sound_backend.h"
 
 namespace dromly {
 
@@ -13,28 +13,13 @@ const char* EventSoundId(BeepKind kind) {
     return "bell";
 }
 
-EventBeeper::EventBeeper(std::function<void()> plain_beep) : plain_beep_(std::move(plain_beep)) {
-    if (ca_context_create(&context_) != CA_SUCCESS) {
-        context_ = nullptr;
-        return;
-    }
-    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Dromly",
-                            CA_PROP_CANBERRA_XDG_THEME_NAME, "freedesktop", nullptr);
-    // The connection to the sound server is made by the first play, so a
-    // server that starts later is still found.
-}
-
-EventBeeper::~EventBeeper() {
-    if (context_) ca_context_destroy(context_);
-}
+EventBeeper::EventBeeper(std::function<void()> plain_beep, SoundModule& module)
+    : plain_beep_(std::move(plain_beep)), module_(module) {}
 
 void EventBeeper::Beep(BeepKind kind) {
     if (muted_) return;
-    // Id 0 for every event: nothing here ever cancels a sound, so one beep
-    // never cuts another short, and the water plays through its own stream.
-    if (context_ &&
-        ca_context_play(context_, 0, CA_PROP_EVENT_ID, EventSoundId(kind), nullptr) == CA_SUCCESS)
-        return;
+    SoundBackend* backend = module_.Backend();
+    if (backend && backend->PlayEvent(EventSoundId(kind))) return;
     if (plain_beep_) plain_beep_();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The game's three event sounds, played through the desktop's event-sound
-// service in the freedesktop sound theme. Beeps never wait for the sound and
-// never cut the water's loop short, nor one another.
+// service in the freedesktop sound theme (by the sound module). Beeps never
+// wait for the sound and never cut the water's loop short, nor one another.
 
 #include <functional>
 
 #include "game/host.h"
-
-struct ca_context;
+#include "platform/sound_module.h"
 
 namespace dromly {
 
@@ -18,10 +17,8 @@ class EventBeeper {
 public:
     // `plain_beep` sounds instead where the event-sound service cannot play
     // (the window passes the toolkit's beep); it may be empty.
-    explicit EventBeeper(std::function<void()> plain_beep = {});
-    ~EventBeeper();
-    EventBeeper(const EventBeeper&) = delete;
-    EventBeeper& operator=(const EventBeeper&) = delete;
+    explicit EventBeeper(std::function<void()> plain_beep = {},
+                         SoundModule& module = SoundModule::Shared());
 
     // Sounds nothing at all while muted, not even the plain beep.
     void Beep(BeepKind kind);
@@ -31,7 +28,7 @@ public:
 private:
     bool muted_ = false;
     std::function<void()> plain_beep_;
-    ca_context* context_ = nullptr;  // null when the service could not be set up
+    SoundModule& module_;
 };
 
 }  // namespace dromly

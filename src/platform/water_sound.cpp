@@ -3,34 +3,19 @@
 #include <algorithm>
 #include <span>
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QFile>
-#include <QMediaDevices>
 
-#include "platform/looping_audio_device.h"
 #include "platform/regular_file.h"
+#include "platform/sound_backend.h"
 
 namespace dromly {
-namespace {
 
-// The sink format that plays `format` as it stands; the server resamples.
-QAudioFormat ToAudioFormat(const WaveFormat& format) {
-    QAudioFormat audio;
-    audio.setSampleRate(format.sample_rate);
-    audio.setChannelCount(format.channels);
-    audio.setSampleFormat(format.kind == SampleKind::Unsigned8 ? QAudioFormat::UInt8
-                                                               : QAudioFormat::Int16);
-    return audio;
-}
+WaterSound::WaterSound(QString file, SoundModule& module)
+    : file_(std::move(file)), module_(module) {}
 
-}  // namespace
-
-WaterSound::WaterSound(QString file) : file_(std::move(file)) {}
-
+// The loop's player goes while the toolkit is still there.
 WaterSound::~WaterSound() {
-    ReleaseSink();
+    StopWaterSound();
 }
 
 void WaterSound::LoadWaterSound() {
@@ -45,27 +30,21 @@ void WaterSound::LoadWaterSound() {
 }
 
 void WaterSound::StartWaterSound() {
-    ReleaseSink();
+    StopWaterSound();
     running_ = true;
-    if (Audible()) OpenSink();
+    if (Audible()) OpenLoop();
 }
 
-void WaterSound::OpenSink() {
+// A silent start loads nothing: the module comes with the first sound.
+void WaterSound::OpenLoop() {
     if (!image_) return;
-    // With no sound server the default output is null, and the water runs silent.
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    const QAudioFormat format = ToAudioFormat(image_->format);
-    if (output.isNull() || !output.isFormatSupported(format)) return;
-    device_ = std::make_unique<LoopingAudioDevice>(image_->samples);
-    device_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    sink_ = std::make_unique<QAudioSink>(output, format);
-    sink_->start(device_.get());
-    if (sink_->error() != QAudio::NoError) ReleaseSink();
+    if (SoundBackend* backend = module_.Backend()) backend->StartLoop(*image_);
 }
 
+// Nothing can play before the module is loaded, so a stop never loads it.
 void WaterSound::StopWaterSound() {
     running_ = false;
-    ReleaseSink();
+    if (SoundBackend* backend = module_.LoadedBackend()) backend->StopLoop();
 }
 
 void WaterSound::SetPaused(bool paused) {
@@ -78,29 +57,23 @@ void WaterSound::SetMuted(bool muted) {
     FollowAudible();
 }
 
-// A suspended sink keeps the loop's place; one never opened (the loop began
-// silent) is opened now, from the loop's start.
+// A held loop keeps its place; one never opened (the loop began silent) is
+// opened now, from the loop's start.
 void WaterSound::FollowAudible() {
+    SoundBackend* backend = module_.LoadedBackend();
     if (!Audible()) {
-        if (sink_ && sink_->state() != QAudio::StoppedState) sink_->suspend();
+        if (backend) backend->SuspendLoop();
         return;
     }
-    if (!sink_)
-        OpenSink();
-    else if (sink_->state() == QAudio::SuspendedState)
-        sink_->resume();
+    if (backend && backend->HasLoop())
+        backend->ResumeLoop();
+    else
+        OpenLoop();
 }
 
 bool WaterSound::IsPlaying() const {
-    // A server that went away leaves the sink stopped with a fatal error.
-    return sink_ && sink_->error() == QAudio::NoError && sink_->state() != QAudio::StoppedState &&
-           sink_->state() != QAudio::SuspendedState;
-}
-
-void WaterSound::ReleaseSink() {
-    if (sink_) sink_->stop();
-    sink_.reset();
-    device_.reset();
+    const SoundBackend* backend = module_.LoadedBackend();
+    return backend && backend->IsLooping();
 }
 
 }  // namespace dromly

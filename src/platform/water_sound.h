@@ -1,29 +1,27 @@
 #pragma once
 // The water's looping sound: the first 40,000 bytes of its WAVE file, read
 // once, then looped from memory while the water runs. Every call returns at
-// once; with no sound server, or a bad file, the calls do nothing audible.
+// once; with no sound server, no sound module or a bad file, the calls do
+// nothing audible. The player itself lives in the sound module.
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include <QString>
 
+#include "platform/sound_module.h"
 #include "platform/wave_image.h"
 
-class QAudioSink;
-
 namespace dromly {
-
-class LoopingAudioDevice;
 
 inline constexpr std::size_t kWaterSoundBytes = 40000;
 
 class WaterSound {
 public:
     // `file` is looked up in the working directory unless it is absolute.
-    explicit WaterSound(QString file = QStringLiteral("mizu2.wav"));
+    explicit WaterSound(QString file = QStringLiteral("mizu2.wav"),
+                        SoundModule& module = SoundModule::Shared());
     ~WaterSound();
     WaterSound(const WaterSound&) = delete;
     WaterSound& operator=(const WaterSound&) = delete;
@@ -46,7 +44,7 @@ public:
     bool Muted() const { return muted_; }
     bool Paused() const { return paused_; }
 
-    // True while a sink is looping the sound, audibly, on a live sound server.
+    // True while the loop sounds, audibly, on a live sound server.
     bool IsPlaying() const;
     // The buffer exactly as loaded, its tail zero where the file ended.
     const std::array<std::uint8_t, kWaterSoundBytes>& Buffer() const { return buffer_; }
@@ -55,20 +53,17 @@ public:
 
 private:
     bool Audible() const { return running_ && !paused_ && !muted_; }
-    void OpenSink();
+    void OpenLoop();
     void FollowAudible();
-    void ReleaseSink();
 
     QString file_;
+    SoundModule& module_;
     bool loaded_ = false;
     bool running_ = false;  // from a start to the next stop
     bool paused_ = false;
     bool muted_ = false;
     std::array<std::uint8_t, kWaterSoundBytes> buffer_{};
     std::optional<WaveImage> image_;
-    // The device outlives the sink that pulls from it: both go in ReleaseSink.
-    std::unique_ptr<LoopingAudioDevice> device_;
-    std::unique_ptr<QAudioSink> sink_;
 };
 
 }  // namespace dromly

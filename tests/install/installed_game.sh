@@ -6,7 +6,7 @@
 #
 # - headless (offscreen) under strace: every picture and the sound the game
 #   reads at start-up is opened successfully, and from the installed data
-#   folder. strace -y prints the file behind each returned descriptor, so this
+#   folder; the sound module is loaded from beside the installed program. strace -y prints the file behind each returned descriptor, so this
 #   proves where the file came from, not merely that some file of that name
 #   exists somewhere;
 # - under Xvfb: the main window appears and the game's report of unreadable
@@ -153,6 +153,12 @@ for f in "${read_at_start[@]}"; do
   grep -F "\"$f\"" "$work/trace" | grep -qF "<$data/$f>" ||
     fail "$f was not opened from $data: $(grep -F "\"$f\"" "$work/trace" | head -n 1)"
 done
+# The sound module, beside the installed program, loaded from there.
+module=$root/libexec/dromly/dromly-sound.so
+[ -f "$module" ] || fail "the sound module is not installed beside the program: $module"
+grep -F "\"$module\"" "$work/trace" | grep -qF "<$module>" ||
+  fail "the installed game did not load its sound module from $module"
+grep -F "dromly: no sound" "$work/stderr" && fail "the installed game found no usable sound module"
 if grep -E '"[^"]*\.(bmp|wav)".* = -1 ' "$work/trace"; then
   fail "the game failed to open a data file (above)"
 fi

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/japanese_fonts.h"
+#include "platform/sound_module.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     dromly::InstallJapaneseFontSubstitutes();
+    dromly::SoundModule::SetDefaultFile(QStringLiteral(DROMLY_SOUND_MODULE_FILE));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "platform/event_beeper.h"
+#include "platform/sound_module.h"
 #include "platform/water_sound.h"
 #include "wave_builder.h"
 
@@ -116,6 +117,7 @@ void Survive(Sounds& s, QTimer& poll) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    dromly::SoundModule::SetDefaultFile(QStringLiteral(DROMLY_SOUND_MODULE_FILE));
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: sound_probe make-wave|play|survive FILE\n");

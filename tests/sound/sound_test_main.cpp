@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sound_module.h"
+
 int main(int argc, char** argv) {
     // An address where no server listens; an explicit address also keeps the
     // sound library from starting a server of its own.
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
     // machine would otherwise let its ALSA backend play.
     qputenv("CANBERRA_DRIVER", "pulse");
     QCoreApplication app(argc, argv);
+    dromly::SoundModule::SetDefaultFile(QStringLiteral(DROMLY_SOUND_MODULE_FILE));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

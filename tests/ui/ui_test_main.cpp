@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/japanese_fonts.h"
+#include "platform/sound_module.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     dromly::InstallJapaneseFontSubstitutes();
+    dromly::SoundModule::SetDefaultFile(QStringLiteral(DROMLY_SOUND_MODULE_FILE));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

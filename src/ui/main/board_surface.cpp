@@ -33,6 +33,10 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
         overlay->Paint(painter, backBuffer_.image());
         painter.restore();
     }
+    if (!painted_) {
+        painted_ = true;
+        Q_EMIT FirstPainted();
+    }
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* event) {

@@ -29,6 +29,8 @@ Q_SIGNALS:
     void CursorKey(int dx, int dy);  // an arrow key: one cell that way
     void PressKey();                 // Enter or Space
     void SkipKey();                  // S or BackSpace
+    // Once, when the surface has painted for the first time.
+    void FirstPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +42,7 @@ protected:
 private:
     const Picture& backBuffer_;
     std::vector<const BoardOverlay*> overlays_;
+    bool painted_ = false;
 };
 
 }  // namespace dromly

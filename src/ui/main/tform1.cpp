@@ -13,6 +13,7 @@
 #include "board_surface.h"
 #include "builtin_pictures.h"
 #include "message_box_reporter.h"
+#include "platform/sound_module.h"
 #include "player_comforts.h"
 #include "ui/side/side_window.h"
 #include "ui/side/tform2.h"
@@ -158,6 +159,11 @@ void TForm1::ConnectHandlers() {
     connect(&Timer2, &QTimer::timeout, this, [this] { Handle([&] { game_.Timer2Timer(); }); });
     connect(&Timer3, &QTimer::timeout, this, [this] { game_.Timer3Timer(); });
     connect(&Timer4, &QTimer::timeout, this, [this] { game_.Timer4Timer(); });
+    // Queued: the sound module is loaded once the first picture is on its
+    // way to the screen, not in its way.
+    connect(
+        PaintBox1, &BoardSurface::FirstPainted, this, [] { SoundModule::Shared().Backend(); },
+        Qt::QueuedConnection);
 }
 
 void TForm1::FormCreate() {

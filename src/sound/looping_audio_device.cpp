@@ -1,4 +1,4 @@
-#include "platform/looping_audio_device.h"
+#include "sound/looping_audio_device.h"
 
 #include <algorithm>
 #include <cstring>

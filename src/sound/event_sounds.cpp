@@ -1,0 +1,27 @@
+#include "sound/event_sounds.h"
+
+#include <canberra.h>
+
+namespace dromly {
+
+EventSounds::EventSounds() {
+    if (ca_context_create(&context_) != CA_SUCCESS) {
+        context_ = nullptr;
+        return;
+    }
+    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Dromly",
+                            CA_PROP_CANBERRA_XDG_THEME_NAME, "freedesktop", nullptr);
+}
+
+EventSounds::~EventSounds() {
+    if (context_) ca_context_destroy(context_);
+}
+
+// Id 0 for every event: nothing here ever cancels a sound, so one beep never
+// cuts another short, and the water plays through its own stream.
+bool EventSounds::Play(const char* event_id) {
+    return context_ &&
+           ca_context_play(context_, 0, CA_PROP_EVENT_ID, event_id, nullptr) == CA_SUCCESS;
+}
+
+}  // namespace dromly

@@ -1,0 +1,24 @@
+#pragma once
+// Event sounds through the desktop's event-sound service, from the
+// freedesktop theme. The connection to the sound server is made by the first
+// play, so a server that starts later is still found.
+
+struct ca_context;
+
+namespace dromly {
+
+class EventSounds {
+public:
+    EventSounds();
+    ~EventSounds();
+    EventSounds(const EventSounds&) = delete;
+    EventSounds& operator=(const EventSounds&) = delete;
+
+    // False when the sound cannot be played; never waits for it.
+    bool Play(const char* event_id);
+
+private:
+    ca_context* context_ = nullptr;  // null when the service could not be set up
+};
+
+}  // namespace dromly

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The program and its sound module, as built:
+# - the program links neither the multimedia libraries nor the event-sound
+#   service, not even through another library;
+# - started on a virtual display, it loads the module from beside itself,
+#   and only after the first picture of its window has gone to the X server;
+# - copied away from the module, or beside a broken one, it runs silent and
+#   says so in one line on stderr.
+#
+#   program_sound_module.sh PROGRAM DATA_DIR
+set -u
+program=$1
+data=$2
+module=$(dirname "$program")/dromly-sound.so
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+for tool in readelf ldd strace xvfb-run timeout; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+done
+[ -f "$module" ] || { echo "FAIL: no module beside the program: $module"; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+# No sound server: the sound calls fail at once, as on CI.
+export PULSE_SERVER=unix:/nonexistent/dromly-tests/native CANBERRA_DRIVER=pulse
+
+echo "== what the program links"
+late='libQt6Multimedia|libQt6Network|libcanberra|libpulse'
+readelf -d "$program" | grep NEEDED
+if ldd "$program" | grep -E "$late"; then fail "the program maps a sound library at its start (above)"; fi
+ldd "$module" | grep -qE 'libQt6Multimedia' || fail "the module does not link the multimedia library"
+
+echo "== started on a display, it loads the module from beside itself after its first paint"
+# Runs the program for 3 s; the trace shows the writes to the X server and the files opened.
+(cd "$data" && exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+  strace -f -qq -e trace=openat,writev -e signal=none -o "$work/trace" \
+  timeout 3 "$program") >/dev/null 2>"$work/stderr"
+opened=$(grep -n "openat(.*\"$module\"" "$work/trace" | grep -v ENOENT | head -n 1 | cut -d: -f1)
+# The first large write to the display: the board's picture going to the server.
+painted=$(awk '/writev\(/ && $NF ~ /^[0-9]+$/ && $NF > 100000 { print NR; exit }' "$work/trace")
+if [ -z "$opened" ]; then
+  fail "the module was not opened from $module"
+elif [ -z "$painted" ]; then
+  fail "no picture went to the display"
+elif [ "$opened" -lt "$painted" ]; then
+  fail "the module was loaded (trace line $opened) before the first paint (line $painted)"
+else
+  echo "first paint at trace line $painted, the module opened at line $opened"
+fi
+grep "dromly: no sound" "$work/stderr" && fail "the program beside its module said it has no sound"
+
+# Runs a copy of the program beside `module_file` (or none) for 2 s
+# offscreen; it must still run then and have said one line about the module.
+silent_run() {
+  local what=$1 dir=$work/$2
+  mkdir -p "$dir"
+  cp "$program" "$dir/dromly"
+  [ -n "${3:-}" ] && printf '%s' "$3" >"$dir/dromly-sound.so"
+  (cd "$data" && QT_QPA_PLATFORM=offscreen exec timeout 2 "$dir/dromly") >/dev/null 2>"$dir/stderr"
+  local status=$?
+  [ "$status" -eq 124 ] || fail "$what: the program ended with status $status before 2 s"
+  local lines
+  lines=$(grep -c "dromly: no sound: the sound module $dir/dromly-sound.so" "$dir/stderr")
+  [ "$lines" -eq 1 ] || { cat "$dir/stderr"; fail "$what: $lines lines about the module, not 1"; }
+  echo "$what: ran silent, said: $(grep 'dromly: no sound' "$dir/stderr")"
+}
+echo "== without its module, and beside a broken one"
+silent_run "no module" missing
+silent_run "a broken module" broken "not a library at all"
+
+[ "$failures" -eq 0 ] && echo "PASS"
+[ "$failures" -eq 0 ]
