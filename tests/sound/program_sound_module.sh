@@ -34,7 +34,8 @@ ldd "$module" | grep -qE 'libQt6Multimedia' || fail "the module does not link th
 
 echo "== started on a display, it loads the module from beside itself after its first paint"
 # Runs the program for 3 s; the trace shows the writes to the X server and the files opened.
-(cd "$data" && exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+# The test runner asks for offscreen windows; these must reach the display.
+(cd "$data" && QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x1024x24" \
   strace -f -qq -e trace=openat,writev -e signal=none -o "$work/trace" \
   timeout 3 "$program") >/dev/null 2>"$work/stderr"
 opened=$(grep -n "openat(.*\"$module\"" "$work/trace" | grep -v ENOENT | head -n 1 | cut -d: -f1)
