@@ -92,7 +92,7 @@ void NegativeGlyph(QPainter& painter, unsigned lit, const QColor& lamp) {
     painter.setBrush(glow);
     painter.drawRoundedRect(plate, 1.5, 1.5);
     const QColor ink(44, 10, 4);
-    const QColor shadow = Mix(lamp, ink, 0.16);
+    const QColor shadow = Mix(lamp, ink, 0.1);
     for (int s = 0; s < 7; ++s) {
         const bool on = (lit >> s) & 1U;
         painter.setPen(on ? QPen(ink, 0.6) : Qt::NoPen);
