@@ -2,7 +2,8 @@
 # Plays the water loop and the three event sounds into a private PulseAudio
 # server with a null sink, records the sink's monitor and measures the
 # recording with sox: the water is heard while it runs and not after its
-# stop, and every beep kind is heard. Then kills the server mid-play and sees
+# stop, and every beep kind is heard; a paused or muted loop and a muted beep
+# are not heard, and the loop sounds on after them. Then kills the server mid-play and sees
 # the game's sound carry on quietly. Exits 77 (skipped) without pulseaudio.
 #
 #   heard_through_pulseaudio.sh PROBE [WAVE]   (WAVE: a file to loop instead
@@ -151,6 +152,38 @@ for a in 0 1 2; do
       fail "the $ka and $kb beeps sound alike"
   done
 done
+
+echo "--- the water paused and muted, a beep while muted"
+rec=$work/hold.wav
+timeout 60 parec --latency-msec=50 -d nul.monitor --file-format=wav "$rec" &
+rec_pid=$!
+pids+=("$rec_pid")
+sleep 2
+timeout 30 "$probe" hold "$wave" >"$work/events" || fail "the probe ended with status $?"
+sleep 0.5
+kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null
+cat "$work/events"
+rec_length=$(soxi -D "$rec") || { echo "FAIL: nothing recorded"; exit 1; }
+sounding=$(sox "$rec" -n silence 1 0.01 0.5% stat 2>&1 | awk '$1 == "Length" { print $3 }')
+onset=$(awk -v l="$rec_length" -v s="${sounding:-0}" 'BEGIN { printf "%.3f", l - s }')
+rec_base=$(awk -v o="$onset" -v t="$(event water-start)" 'BEGIN { printf "%.3f", t - o }')
+grep -q '^paused-playing .* 0$' "$work/events" || fail "the paused water still counts as playing"
+grep -q '^resumed-playing .* 1$' "$work/events" || fail "the water did not play on after its pause"
+# Silent from 0.4 s after event $2 until 0.2 s before event $3.
+check_silent_between() {
+  local from to r m
+  from=$(offset "$(event "$2")" 0.4); to=$(offset "$(event "$3")" -0.2)
+  r=$(measure RMS "$from" "$(awk -v a="$from" -v b="$to" 'BEGIN { print b - a }')")
+  m=$(measure Maximum "$from" "$(awk -v a="$from" -v b="$to" 'BEGIN { print b - a }')")
+  echo "$1: RMS $r, maximum $m (both below 0.001)"
+  compare "$r" "<" 0.001 && compare "$m" "<" 0.001 || fail "sound while $1"
+}
+check_water "held game's" "$(offset "$(event water-start)" 0.6)" "$(offset "$(event water-pause)" -0.2)"
+check_silent_between "paused" water-pause water-resume
+check_water "resumed" "$(offset "$(event water-resume)" 0.4)" "$(offset "$(event mute)" -0.2)"
+check_silent_between "muted, a beep included" mute unmute
+check_water "unmuted" "$(offset "$(event unmute)" 0.4)" "$(offset "$(event water-stop)" -0.2)"
+check_silent_after "held game's" water-stop
 
 echo "--- the server goes away while the water plays"
 stop_pid "$keep_alive_pid"

@@ -5,6 +5,7 @@
 //   sound_probe make-wave FILE   writes a test tone longer than the buffer
 //   sound_probe play FILE        two games' water, the three beeps between them
 //   sound_probe survive FILE     plays until the server goes away, then goes on
+//   sound_probe hold FILE        one game's water paused, then muted with a beep
 
 #include <cstdio>
 #include <functional>
@@ -91,6 +92,35 @@ void Play(Sounds& s) {
     At(10700, [] { QCoreApplication::quit(); });
 }
 
+// One game's water held by a pause and resumed, then muted with a beep
+// while muted, then unmuted, then stopped.
+void Hold(Sounds& s) {
+    At(0, [&] { Timed("water-start", [&] { s.water.StartWaterSound(); }); });
+    At(1500, [&] {
+        Timed("water-pause", [&] { s.water.SetPaused(true); });
+        Print("paused-playing", s.water.IsPlaying());
+    });
+    At(3000, [&] {
+        Timed("water-resume", [&] { s.water.SetPaused(false); });
+        Print("resumed-playing", s.water.IsPlaying());
+    });
+    At(4500, [&] {
+        Timed("mute", [&] {
+            s.water.SetMuted(true);
+            s.beeper.SetMuted(true);
+        });
+    });
+    At(5000, [&] { Timed("beep-muted", [&] { s.beeper.Beep(BeepKind::Warning); }); });
+    At(6500, [&] {
+        Timed("unmute", [&] {
+            s.water.SetMuted(false);
+            s.beeper.SetMuted(false);
+        });
+    });
+    At(8000, [&] { Timed("water-stop", [&] { s.water.StopWaterSound(); }); });
+    At(9000, [] { QCoreApplication::quit(); });
+}
+
 // Waits (running the event loop) for the water to stop on its own, then
 // carries on as the game would: a new game's start, its beeps, its end.
 void Survive(Sounds& s, QTimer& poll) {
@@ -120,7 +150,7 @@ int main(int argc, char** argv) {
     dromly::SoundModule::SetDefaultFile(QStringLiteral(DROMLY_SOUND_MODULE_FILE));
     const QStringList args = app.arguments();
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: sound_probe make-wave|play|survive FILE\n");
+        std::fprintf(stderr, "usage: sound_probe make-wave|play|survive|hold FILE\n");
         return 2;
     }
     const QString& mode = args[1];
@@ -133,6 +163,8 @@ int main(int argc, char** argv) {
     QTimer poll;
     if (mode == QLatin1String("play"))
         Play(sounds);
+    else if (mode == QLatin1String("hold"))
+        Hold(sounds);
     else if (mode == QLatin1String("survive"))
         Survive(sounds, poll);
     else
