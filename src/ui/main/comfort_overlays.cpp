@@ -57,7 +57,7 @@ void PauseCover::Paint(QPainter& painter, const QImage& backBuffer) const {
     OutlinedText(painter, plate.adjusted(0, 10, 0, -50), QStringLiteral("一時停止"), c.ink,
                  c.shade);
     painter.setFont(Lettering(kGothic, 18, true));
-    painter.setPen(c.faint);
+    painter.setPen(c.ink);
     painter.drawText(plate.adjusted(0, 70, 0, -12), Qt::AlignCenter, QStringLiteral("P で再開"));
 }
 
@@ -95,7 +95,7 @@ void KeyCursor::ShowAt(int cell) {
 }
 
 void KeyCursor::Paint(QPainter& painter, const QImage&) const {
-    Edge(painter, Area(), QColor(255, 236, 96), QColor(255, 236, 96), 2);
+    Edge(painter, Area(), QColor(255, 204, 0), QColor(255, 204, 0), 2);
 }
 
 DelayCountdown::DelayCountdown(BoardSurface& surface, std::function<int()> secondsLeft)
