@@ -22,15 +22,22 @@ ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 echo "== Debian package"
 tests/install/debian_package.sh || status=1
 
-# The rules and the WAVE reader once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, with a long soak of random games and a short fuzz run.
+# The whole program once more under AddressSanitizer and UndefinedBehaviorSanitizer:
+# the build runs dromly-data, which writes all 31 data files; then the rules with
+# a long soak of random games, the window tests offscreen with a whole game played
+# through the real window, the sound, the data files, and a short run of each fuzzer.
+# -O0 with line tables only and precompiled headers: on two cores this build takes
+# half the time the optimised one does, and the tests still run in seconds.
+# Not here: the weston run, whose only leaks are in the Wayland client library's
+# and the graphics driver's own allocations.
 echo "== sanitizer tests"
-cmake -S . -B build-sanitize -G Ninja -DDROMLY_RULES_ONLY=ON -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_COMPILER=clang++ -DDROMLY_RULES_ONLY=OFF -DDROMLY_BUILD_FUZZERS=ON -DDROMLY_PRECOMPILE_HEADERS=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
   >/dev/null
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || status=1
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^wayland\.' || status=1
 
 exit $status
