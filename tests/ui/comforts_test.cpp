@@ -300,6 +300,12 @@ TEST_F(Comforts, F1OpensHowToPlayWhoseChoicesShowTheNotes) {
 
     window->ShowAdvanceScore->setChecked(false);
     EXPECT_EQ(Shown(form), BackBuffer());
+
+    Key(Qt::Key_F1);  // opened again, it keeps the choices of this run
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->ShowDelayLeft->isChecked());
+    QTest::mouseClick(window->CloseButton, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
