@@ -14,6 +14,16 @@ if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; t
   status=1
 fi
 
+echo "== test areas"
+# Each test folder is named in tests/CMakeLists.txt; one left out would never build.
+for list in tests/*/CMakeLists.txt; do
+  area=$(basename "$(dirname "$list")")
+  if ! grep -Eq "^set\(DROMLY_TEST_AREAS( [a-z_]+)* $area( |\))" tests/CMakeLists.txt; then
+    echo "tests/$area is missing from DROMLY_TEST_AREAS in tests/CMakeLists.txt"
+    status=1
+  fi
+done
+
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 

@@ -8,12 +8,11 @@ namespace dromly::desktop {
 
 namespace {
 
-constexpr std::int32_t kFlowEnds = 5;
 constexpr std::int32_t kSourceTicks = 7;  // the source's own lines
 
 struct Trace {
-    std::int32_t end = 0;        // the path's last cell
-    std::int32_t direction = 0;  // the way the water leaves it; 5 when the path is closed
+    std::int32_t end = 0;                   // the path's last cell
+    Direction direction = Direction::None;  // the way the water leaves it
     std::int32_t ticks = 0;
 };
 
@@ -28,12 +27,12 @@ Trace TracePath(const OneBased<std::int32_t, 192>& board) {
         if (board[cell] >= kFirstSource && board[cell] < kFirstSource + 4) source = cell;
     if (!source) return {};
     game.FlowPath.Cell[1] = source;
-    game.FlowPath.Dir[1] = board[source] - kFirstSource + 1;
+    game.FlowPath.Dir[1] = Leaving(kSides[board[source] - kFirstSource]);
     game.FlowCount = 2;
     game.StrokeCount = 2;
     for (;;) {
         const std::int32_t last = game.FlowCount - 1;
-        if (game.FlowPath.Dir[last] == kFlowEnds ||
+        if (game.FlowPath.Dir[last] == Direction::Ends ||
             !game.CellAheadOccupied(game.FlowPath.Cell[last]))
             break;
         game.ExtendFlow();
@@ -45,12 +44,11 @@ Trace TracePath(const OneBased<std::int32_t, 192>& board) {
 }
 
 std::int32_t Ahead(const Trace& trace) {
-    constexpr std::int32_t offsets[] = {1, kColumns, -1, -kColumns};
-    return trace.end + offsets[trace.direction - 1];
+    return trace.end + NeighbourOffset(trace.direction);
 }
 
 bool IsOpen(const Trace& trace) {
-    return trace.direction >= 1 && trace.direction <= 4;
+    return IsStep(trace.direction);
 }
 
 // Whether some piece laid ahead would keep the path open: a path heading

@@ -6,37 +6,10 @@ namespace dromly {
 
 namespace {
 
-constexpr std::int32_t kFlowEnds = 5;
-
-constexpr bool IsStep(std::int32_t direction) {
-    return direction >= 1 && direction <= 4;
-}
-
-constexpr std::int32_t NeighbourOffset(std::int32_t direction) {
-    constexpr std::int32_t offsets[] = {1, kColumns, -1, -kColumns};
-    return offsets[direction - 1];
-}
-
-// Sides are numbered 1 right, 2 bottom, 3 left, 4 top.
-constexpr Side Opposite(Side side) {
-    return static_cast<Side>((static_cast<std::int32_t>(side) + 1) % 4 + 1);
-}
-
-// Whether the side of a cell of this edge class lies on the board's rim.
-bool OnRim(std::int32_t edgeClass, Side side) {
-    switch (side) {
-        case Side::Right: return edgeClass == 2 || edgeClass == 3 || edgeClass == 8;
-        case Side::Bottom: return edgeClass == 3 || edgeClass == 4 || edgeClass == 6;
-        case Side::Left: return edgeClass == 1 || edgeClass == 4 || edgeClass == 7;
-        case Side::Top: return edgeClass == 1 || edgeClass == 2 || edgeClass == 5;
-    }
-    return true;
-}
-
 // A crossing passes the water straight on; any other piece by its one other opening.
 Side ExitSide(std::int32_t code, Side entry) {
     if (code == kCross) return Opposite(entry);
-    for (Side side : {Side::Right, Side::Bottom, Side::Left, Side::Top}) {
+    for (Side side : kSides) {
         if (side != entry && OpensTo(code, side)) return side;
     }
     return entry;
@@ -46,7 +19,7 @@ Side ExitSide(std::int32_t code, Side entry) {
 
 bool Game::CellAheadOccupied(std::int32_t cell) const {
     if (!FlowPath.Dir.holds(FlowCount - 1)) return false;
-    const std::int32_t direction = FlowPath.Dir[FlowCount - 1];
+    const Direction direction = FlowPath.Dir[FlowCount - 1];
     if (!IsStep(direction)) return false;
     const std::int32_t ahead = cell + NeighbourOffset(direction);
     return Board.holds(ahead) && Board[ahead] != kEmpty;
@@ -55,58 +28,58 @@ bool Game::CellAheadOccupied(std::int32_t cell) const {
 void Game::ExtendFlow() {
     const std::int32_t last = FlowCount - 1;
     if (!FlowPath.Dir.holds(last)) return;
-    const std::int32_t direction = FlowPath.Dir[last];
+    const Direction direction = FlowPath.Dir[last];
     if (!IsStep(direction)) return;
 
     const std::int32_t next = FlowPath.Cell[last] + NeighbourOffset(direction);
     const std::int32_t code = Board.holds(next) ? Board[next] : kEmpty;
-    const Side arrivesBy = Opposite(static_cast<Side>(direction));
-    if (!OpensTo(code, arrivesBy)) {
-        FlowPath.Dir[last] = kFlowEnds;
+    if (!OpensTo(code, ArrivesBy(direction))) {
+        FlowPath.Dir[last] = Direction::Ends;
         return;
     }
     switch (direction) {
-        case 1: EnterCellRight(next); break;
-        case 2: EnterCellDown(next); break;
-        case 3: EnterCellLeft(next); break;
-        case 4: EnterCellUp(next); break;
+        case Direction::Right: EnterCellRight(next); break;
+        case Direction::Down: EnterCellDown(next); break;
+        case Direction::Left: EnterCellLeft(next); break;
+        default: EnterCellUp(next); break;
     }
 }
 
 void Game::EnterCellRight(std::int32_t cell) {
-    EnterCell(cell, Side::Left, 1);
+    EnterCell(cell, Direction::Right);
 }
 void Game::EnterCellDown(std::int32_t cell) {
-    EnterCell(cell, Side::Top, 3);
+    EnterCell(cell, Direction::Down);
 }
 void Game::EnterCellLeft(std::int32_t cell) {
-    EnterCell(cell, Side::Right, 2);
+    EnterCell(cell, Direction::Left);
 }
 void Game::EnterCellUp(std::int32_t cell) {
-    EnterCell(cell, Side::Bottom, 4);
+    EnterCell(cell, Direction::Up);
 }
 
 // Whether the next path entry and all of the cell's strokes fit their tables.
-bool Game::CellFits(std::int32_t code, std::int32_t entryMotion) const {
+bool Game::CellFits(std::int32_t code, EntryMotion entryMotion) const {
     const auto strokes = StrokesFor(code, entryMotion);
     return FlowPath.Cell.holds(FlowCount) && WaterStrokes.Points.holds(StrokeCount) &&
            StrokeCount + static_cast<std::int32_t>(strokes.size()) - 1 <=
                WaterStrokes.Points.size();
 }
 
-// A cell that would not fit is not taken in: the path ends where it is, and
-// the water stops where the written strokes end.
-void Game::EnterCell(std::int32_t cell, Side entrySide, std::int32_t entryMotion) {
+// `motion` is how the water moves into the cell. A cell that would not fit is
+// not taken in: the path ends where it is, and the water stops where the
+// written strokes end.
+void Game::EnterCell(std::int32_t cell, Direction motion) {
     if (!Board.holds(cell)) return;
     const std::int32_t code = Board[cell];
+    const EntryMotion entryMotion = EntryMotionOf(motion);
     if (!CellFits(code, entryMotion)) {
-        if (FlowPath.Dir.holds(FlowCount - 1)) FlowPath.Dir[FlowCount - 1] = kFlowEnds;
+        if (FlowPath.Dir.holds(FlowCount - 1)) FlowPath.Dir[FlowCount - 1] = Direction::Ends;
         return;
     }
-    const std::int32_t edgeClass = EdgeClass(cell);
-    const Side exit = ExitSide(code, entrySide);
+    const Side exit = ExitSide(code, ArrivesBy(motion));
     FlowPath.Cell[FlowCount] = cell;
-    FlowPath.Dir[FlowCount] = OnRim(edgeClass, exit) ? kFlowEnds : static_cast<std::int32_t>(exit);
+    FlowPath.Dir[FlowCount] = OnRim(EdgeClass(cell), exit) ? Direction::Ends : Leaving(exit);
     AppendStrokes(code, entryMotion);
     ++FlowCount;
 }

@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "setting_ranges.h"
+#include "stages.h"
+
 namespace dromly {
 
 Game::Game(GameHost& host, RandomSource& random) : host_(host), random_(random) {}
@@ -16,11 +19,11 @@ void Game::SetDefaultAppearance() {
 void Game::SetDefaults() {
     ClownFrame = 0;
     DogFrame = 0;
-    Stage = 1;
-    ObstacleCount = 3;
-    GameSettings.StartDelay = {10000, 10000};
-    GameSettings.WaterInterval = {110, 110};
-    GameSettings.AdvanceScore = {2000, 2000};
+    Stage = kFirstStage;
+    ObstacleCount = ObstaclesForStage(kFirstStage);
+    GameSettings.StartDelay = {kStartDelayRange.initial, kStartDelayRange.initial};
+    GameSettings.WaterInterval = {kWaterIntervalRange.initial, kWaterIntervalRange.initial};
+    GameSettings.AdvanceScore = {kAdvanceScoreRange.initial, kAdvanceScoreRange.initial};
 }
 
 bool Game::IsCellEmpty(std::int32_t cell) const {

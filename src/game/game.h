@@ -33,7 +33,7 @@ struct AppearanceT {
 
 struct FlowPathT {
     OneBased<std::int32_t, 250> Cell;
-    OneBased<std::int32_t, 250> Dir;  // 1 right, 2 down, 3 left, 4 up, 5 the flow ends here
+    OneBased<Direction, 250> Dir;
 };
 
 // Eight parallel columns; an entry whose Points is 0 is empty.
@@ -91,10 +91,10 @@ public:
     void EnterCellDown(std::int32_t cell);
     void EnterCellLeft(std::int32_t cell);
     void EnterCellUp(std::int32_t cell);
-    // Appends the strokes of a piece entered with `entryMotion` (1 rightward,
-    // 2 leftward, 3 downward, 4 upward). A pair without strokes, or strokes
-    // that would not all fit in the table, write nothing.
-    void AppendStrokes(std::int32_t code, std::int32_t entryMotion);
+    // Appends the strokes of a piece entered with `entryMotion`. A pair
+    // without strokes, or strokes that would not all fit in the table, write
+    // nothing.
+    void AppendStrokes(std::int32_t code, EntryMotion entryMotion);
 
     // Water run.
     void StartNextStroke();
@@ -126,16 +126,16 @@ public:
 
 private:
     bool StrokeIsEmpty(std::int32_t entry) const;
-    bool CellFits(std::int32_t code, std::int32_t entryMotion) const;
-    void EnterCell(std::int32_t cell, Side entrySide, std::int32_t entryMotion);
+    bool CellFits(std::int32_t code, EntryMotion entryMotion) const;
+    void EnterCell(std::int32_t cell, Direction motion);
     void WriteSourceStroke(std::int32_t orientation);
     void LayCrossCentres(std::int32_t n, void (Game::*lay)(std::int32_t cell));
     void LayObstacleAt(std::int32_t cell);
     void LayFixedPipeAt(std::int32_t cell);
     void DrawCell(PictureId sheet, std::int32_t column, std::int32_t cell);
     void DrawQueue();
-    void DrawScoreDigit(std::int32_t digit, PictureId strip, std::int32_t x);
-    void DrawWaterLine();
+    void DrawScoreDigit(std::int32_t digit, PictureId strip, std::int32_t place);
+    void DrawAndScoreLine();
     void AddToScore(std::int32_t amount);
 
     GameHost& host_;

@@ -1,12 +1,13 @@
 // Start: a fresh board with its source, obstacles and fixed pipes.
 #include "game.h"
+#include "panel_places.h"
+#include "stages.h"
 
 namespace dromly {
 
 namespace {
 
 constexpr Rect kBadgeSource{0, 0, 25, 25};
-constexpr Rect kBadgePlace{666, 73, 691, 98};
 constexpr Colour kWaterBlue{0, 0, 255};
 
 struct SourceStroke {
@@ -22,14 +23,6 @@ constexpr SourceStroke kSourceStrokes[] = {
     {{17, 6}, {23, 6}, {0, -1}},
 };
 constexpr std::int32_t kSourceTicks = 7;
-
-std::int32_t ObstaclesForStage(std::int32_t stage) {
-    switch (stage) {
-        case 2: return 5;
-        case 3: return 10;
-        default: return 3;
-    }
-}
 
 }  // namespace
 
@@ -75,7 +68,7 @@ void Game::Button1Click() {
     Board[cell] = kFirstSource - 1 + orientation;
 
     FlowPath.Cell[1] = cell;
-    FlowPath.Dir[1] = orientation;
+    FlowPath.Dir[1] = Leaving(kSides[orientation - 1]);
     CurrentStroke = 1;
     StrokeCount = 1;
     FlowCount = 1;
@@ -140,8 +133,7 @@ void Game::LayCrossCentres(std::int32_t n, void (Game::*lay)(std::int32_t cell))
 }
 
 void Game::LayObstacleAt(std::int32_t cell) {
-    host_.DrawOnBoard(PictureId::ObstacleImage, {0, 0, kCellSize, kCellSize},
-                      {CellX(cell), CellY(cell), CellX(cell) + kCellSize, CellY(cell) + kCellSize});
+    host_.DrawOnBoard(PictureId::ObstacleImage, {0, 0, kCellSize, kCellSize}, CellSquare(cell));
     Board[cell] = kObstacle;
 }
 
@@ -153,9 +145,8 @@ void Game::LayFixedPipeAt(std::int32_t cell) {
 
 // Column `column` of a 40-pixel sheet onto the cell's square.
 void Game::DrawCell(PictureId sheet, std::int32_t column, std::int32_t cell) {
-    const std::int32_t x = CellX(cell), y = CellY(cell);
     host_.DrawOnBoard(sheet, {kCellSize * column, 0, kCellSize * (column + 1), kCellSize},
-                      {x, y, x + kCellSize, y + kCellSize});
+                      CellSquare(cell));
 }
 
 }  // namespace dromly

@@ -10,6 +10,11 @@ std::int32_t CellY(std::int32_t cell) {
     return ((cell - 1) / kColumns) * kCellSize + kBoardTop;
 }
 
+Rect CellSquare(std::int32_t cell) {
+    const std::int32_t x = CellX(cell), y = CellY(cell);
+    return {x, y, x + kCellSize, y + kCellSize};
+}
+
 std::int32_t ColumnAtX(std::int32_t x) {
     if (x < kBoardLeft || x > kBoardLeft + kColumns * kCellSize - 1) return kNoColumn;
     return (x - kBoardLeft) / kCellSize;
@@ -22,17 +27,46 @@ std::int32_t CellAtPoint(std::int32_t x, std::int32_t y) {
     return cell < 0 ? 0 : cell;
 }
 
-std::int32_t EdgeClass(std::int32_t cell) {
-    if (cell == 1) return 1;
-    if (cell == kColumns) return 2;
-    if (cell == kCells) return 3;
-    if (cell == kCells - kColumns + 1) return 4;
-    if (cell < kColumns) return 5;
-    if (cell > kCells - kColumns) return 6;
+EdgeClassT EdgeClass(std::int32_t cell) {
+    if (cell == 1) return EdgeClassT::TopLeftCorner;
+    if (cell == kColumns) return EdgeClassT::TopRightCorner;
+    if (cell == kCells) return EdgeClassT::BottomRightCorner;
+    if (cell == kCells - kColumns + 1) return EdgeClassT::BottomLeftCorner;
+    if (cell < kColumns) return EdgeClassT::TopEdge;
+    if (cell > kCells - kColumns) return EdgeClassT::BottomEdge;
     const std::int32_t column = (cell - 1) % kColumns;
-    if (column == 0) return 7;
-    if (column == kColumns - 1) return 8;
-    return 9;
+    if (column == 0) return EdgeClassT::LeftEdge;
+    if (column == kColumns - 1) return EdgeClassT::RightEdge;
+    return EdgeClassT::Interior;
+}
+
+bool OnRim(EdgeClassT edgeClass, Side side) {
+    using enum EdgeClassT;
+    switch (side) {
+        case Side::Right:
+            return edgeClass == TopRightCorner || edgeClass == BottomRightCorner ||
+                   edgeClass == RightEdge;
+        case Side::Bottom:
+            return edgeClass == BottomRightCorner || edgeClass == BottomLeftCorner ||
+                   edgeClass == BottomEdge;
+        case Side::Left:
+            return edgeClass == TopLeftCorner || edgeClass == BottomLeftCorner ||
+                   edgeClass == LeftEdge;
+        case Side::Top:
+            return edgeClass == TopLeftCorner || edgeClass == TopRightCorner ||
+                   edgeClass == TopEdge;
+    }
+    return true;
+}
+
+std::int32_t NeighbourOffset(Direction step) {
+    switch (step) {
+        case Direction::Right: return 1;
+        case Direction::Down: return kColumns;
+        case Direction::Left: return -1;
+        case Direction::Up: return -kColumns;
+        default: return 0;
+    }
 }
 
 namespace {

@@ -1,13 +1,11 @@
 // The queue of coming pieces, laying a piece on the board, and the skip.
 #include "game.h"
+#include "panel_places.h"
 
 namespace dromly {
 
 namespace {
 
-constexpr std::int32_t kQueueLeft = 684;
-// The first place stands apart, above the skip button.
-constexpr std::int32_t kQueueTops[] = {261, 337, 379, 421};
 constexpr std::int32_t kPieceKinds = 7;
 constexpr std::int32_t kSkipCost = 60;
 
@@ -26,10 +24,9 @@ void Game::DrawQueue() {
     for (std::int32_t i = 1; i <= NextPieces.size(); ++i) {
         const std::int32_t piece = NextPieces[i];
         if (piece == 0) continue;
-        const std::int32_t top = kQueueTops[i - 1];
         host_.DrawOnBoard(PictureId::PipeSheet,
                           {kCellSize * (piece - 1), 0, kCellSize * piece, kCellSize},
-                          {kQueueLeft, top, kQueueLeft + kCellSize, top + kCellSize});
+                          QueuePlace(i));
     }
 }
 
@@ -54,7 +51,7 @@ void Game::PaintBox1MouseDown(std::int32_t x, std::int32_t y) {
     if (FlowCount < 2) return;  // no path before the first Start
     for (;;) {
         const std::int32_t last = FlowCount - 1;
-        if (FlowPath.Dir[last] == 5) break;
+        if (FlowPath.Dir[last] == Direction::Ends) break;
         if (!CellAheadOccupied(FlowPath.Cell[last])) break;
         ExtendFlow();
     }

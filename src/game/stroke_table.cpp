@@ -8,7 +8,7 @@ namespace {
 
 struct PieceEntry {
     std::int32_t code;
-    std::int32_t entryMotion;
+    EntryMotion entryMotion;
     std::int32_t count;
     StrokeShape strokes[3];
 };
@@ -17,23 +17,25 @@ struct PieceEntry {
 // the square where its legs meet, then swings the front onto the outgoing leg;
 // a crossing entered sideways holds the front still for 14 lines and then
 // jumps over the vertical channel.
+constexpr EntryMotion R = EntryMotion::Rightward, L = EntryMotion::Leftward,
+                      D = EntryMotion::Downward, U = EntryMotion::Upward;
 constexpr PieceEntry kPieces[] = {
-    {1, 1, 1, {{40, 1, 0, 1, 0, 1, 0}}},
-    {1, 2, 1, {{40, -1, 0, -1, 0, -1, 0}}},
-    {2, 3, 1, {{40, 0, 1, 0, 1, 0, 1}}},
-    {2, 4, 1, {{40, 0, -1, 0, -1, 0, -1}}},
-    {3, 2, 2, {{23, -1, 0, -1, 0, -1, 0}, {17, 0, 6, 6, 0, 0, 1}}},
-    {3, 4, 2, {{23, 0, -1, 0, -1, 0, -1}, {17, 6, 0, 0, 6, 1, 0}}},
-    {4, 1, 2, {{23, 1, 0, 1, 0, 1, 0}, {17, -5, 6, 1, 0, 0, 1}}},
-    {4, 4, 2, {{23, 0, -1, 0, -1, 0, -1}, {17, -1, 0, -7, 6, -1, 0}}},
-    {5, 2, 2, {{23, -1, 0, -1, 0, -1, 0}, {17, 0, -1, 6, -7, 0, -1}}},
-    {5, 3, 2, {{23, 0, 1, 0, 1, 0, 1}, {17, 6, -5, 0, 1, 1, 0}}},
-    {6, 1, 2, {{23, 1, 0, 1, 0, 1, 0}, {17, -5, -1, 1, -7, 0, -1}}},
-    {6, 3, 2, {{23, 0, 1, 0, 1, 0, 1}, {17, -1, -5, -7, 1, -1, 0}}},
-    {7, 1, 3, {{13, 1, 0, 1, 0, 1, 0}, {14, 0, 0, 0, 0, 0, 0}, {13, 15, 0, 15, 0, 1, 0}}},
-    {7, 2, 3, {{13, -1, 0, -1, 0, -1, 0}, {14, 0, 0, 0, 0, 0, 0}, {13, -15, 0, -15, 0, -1, 0}}},
-    {7, 3, 1, {{40, 0, 1, 0, 1, 0, 1}}},
-    {7, 4, 1, {{40, 0, -1, 0, -1, 0, -1}}},
+    {1, R, 1, {{40, 1, 0, 1, 0, 1, 0}}},
+    {1, L, 1, {{40, -1, 0, -1, 0, -1, 0}}},
+    {2, D, 1, {{40, 0, 1, 0, 1, 0, 1}}},
+    {2, U, 1, {{40, 0, -1, 0, -1, 0, -1}}},
+    {3, L, 2, {{23, -1, 0, -1, 0, -1, 0}, {17, 0, 6, 6, 0, 0, 1}}},
+    {3, U, 2, {{23, 0, -1, 0, -1, 0, -1}, {17, 6, 0, 0, 6, 1, 0}}},
+    {4, R, 2, {{23, 1, 0, 1, 0, 1, 0}, {17, -5, 6, 1, 0, 0, 1}}},
+    {4, U, 2, {{23, 0, -1, 0, -1, 0, -1}, {17, -1, 0, -7, 6, -1, 0}}},
+    {5, L, 2, {{23, -1, 0, -1, 0, -1, 0}, {17, 0, -1, 6, -7, 0, -1}}},
+    {5, D, 2, {{23, 0, 1, 0, 1, 0, 1}, {17, 6, -5, 0, 1, 1, 0}}},
+    {6, R, 2, {{23, 1, 0, 1, 0, 1, 0}, {17, -5, -1, 1, -7, 0, -1}}},
+    {6, D, 2, {{23, 0, 1, 0, 1, 0, 1}, {17, -1, -5, -7, 1, -1, 0}}},
+    {7, R, 3, {{13, 1, 0, 1, 0, 1, 0}, {14, 0, 0, 0, 0, 0, 0}, {13, 15, 0, 15, 0, 1, 0}}},
+    {7, L, 3, {{13, -1, 0, -1, 0, -1, 0}, {14, 0, 0, 0, 0, 0, 0}, {13, -15, 0, -15, 0, -1, 0}}},
+    {7, D, 1, {{40, 0, 1, 0, 1, 0, 1}}},
+    {7, U, 1, {{40, 0, -1, 0, -1, 0, -1}}},
 };
 
 // The fixed pipes share the strokes of the player's piece of the same shape.
@@ -43,7 +45,7 @@ constexpr std::int32_t ShapeOf(std::int32_t code) {
 
 }  // namespace
 
-std::span<const StrokeShape> StrokesFor(std::int32_t code, std::int32_t entryMotion) {
+std::span<const StrokeShape> StrokesFor(std::int32_t code, EntryMotion entryMotion) {
     const std::int32_t shape = ShapeOf(code);
     for (const PieceEntry& entry : kPieces) {
         if (entry.code == shape && entry.entryMotion == entryMotion)

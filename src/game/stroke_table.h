@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "directions.h"
+
 namespace dromly {
 
 // One stroke without its weight: the weight depends only on the piece.
@@ -15,10 +17,10 @@ struct StrokeShape {
     std::int32_t StepX, StepY;
 };
 
-// The strokes of `code` entered with `entryMotion` (1 rightward, 2 leftward,
-// 3 downward, 4 upward), in the order the water meets them; empty when the
-// piece cannot be entered that way or is no piece at all.
-std::span<const StrokeShape> StrokesFor(std::int32_t code, std::int32_t entryMotion);
+// The strokes of `code` entered with `entryMotion`, in the order the water
+// meets them; empty when the piece cannot be entered that way or is no piece
+// at all.
+std::span<const StrokeShape> StrokesFor(std::int32_t code, EntryMotion entryMotion);
 
 // Points per line: 1 for the player's pieces, 2 for fixed straights, 3 for
 // fixed bends; 0 for anything that is no piece.

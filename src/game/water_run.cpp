@@ -1,5 +1,6 @@
 // The water's run: one line a tick along the strokes, and the game's end.
 #include "game.h"
+#include "stages.h"
 
 namespace dromly {
 
@@ -16,10 +17,7 @@ void Game::Timer2Timer() {
     WaterBrush.EdgeA.y += WaterBrush.Step.y;
     WaterBrush.EdgeB.x += WaterBrush.Step.x;
     WaterBrush.EdgeB.y += WaterBrush.Step.y;
-    DrawWaterLine();
-    --WaterBrush.TicksLeft;
-    AddToScore(2 * WaterBrush.Points);
-    DrawScore(Score);
+    DrawAndScoreLine();
     if (WaterBrush.TicksLeft <= 0) StartNextStroke();
 }
 
@@ -42,14 +40,16 @@ void Game::StartNextStroke() {
     WaterBrush.Points = WaterStrokes.Points[k];
     WaterBrush.TicksLeft = WaterStrokes.Ticks[k];
     ++CurrentStroke;
-    DrawWaterLine();
+    DrawAndScoreLine();
+}
+
+// Every line the front draws counts as one of the stroke's lines and scores
+// 2 x Points, also while the front stands still inside a crossing.
+void Game::DrawAndScoreLine() {
+    host_.DrawLine(WaterBrush.EdgeA, WaterBrush.EdgeB);
     --WaterBrush.TicksLeft;
     AddToScore(2 * WaterBrush.Points);
     DrawScore(Score);
-}
-
-void Game::DrawWaterLine() {
-    host_.DrawLine(WaterBrush.EdgeA, WaterBrush.EdgeB);
 }
 
 void Game::EndGame() {
@@ -58,20 +58,20 @@ void Game::EndGame() {
     host_.SetEnabled(ControlId::PaintBox1, false);
 
     const bool cleared = Score > TargetScore;
-    if (cleared && Stage == 3) {
+    if (cleared && Stage == kLastStage) {
         host_.ShowWindow(WindowId::Form4, true);
         host_.SetTimerEnabled(TimerId::Timer3, true);
         host_.SetTimerEnabled(TimerId::Timer4, true);
     }
     // A result picture that cannot be read has been reported by the host; the
     // rest of the game's end does not depend on it.
-    if (cleared && Stage < 3) {
+    if (cleared && Stage < kLastStage) {
         ++Stage;
         host_.LoadResultPicture("ome.bmp");
     } else {
         host_.LoadResultPicture("go.bmp");
-        Stage = 1;
-        ObstacleCount = 3;
+        Stage = kFirstStage;
+        ObstacleCount = ObstaclesForStage(kFirstStage);
     }
     host_.SetVisible(ControlId::Image1, true);
     host_.SetEnabled(ControlId::Button2, true);

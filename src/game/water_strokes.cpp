@@ -4,7 +4,7 @@
 
 namespace dromly {
 
-void Game::AppendStrokes(std::int32_t code, std::int32_t entryMotion) {
+void Game::AppendStrokes(std::int32_t code, EntryMotion entryMotion) {
     const auto strokes = StrokesFor(code, entryMotion);
     if (strokes.empty()) return;
     const std::int32_t count = static_cast<std::int32_t>(strokes.size());

@@ -8,13 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/geometry.h"
 #include "generated_data.h"
 
 namespace dromly::test {
 namespace {
-
-enum class Side { Right, Bottom, Left, Top };
-constexpr Side kSides[] = {Side::Right, Side::Bottom, Side::Left, Side::Top};
 
 struct PipeSetFiles {
     const char* caption;
@@ -27,17 +25,13 @@ constexpr PipeSetFiles kSets[] = {
     {"普通", ""}, {"ロープ", "-2"}, {"劣化", "-3"}, {"線路", "-4"}, {"蛇腹", "-5"},
 };
 
-// Sides each player piece 1..7 opens to (fixed pipe 8..13 as piece code - 7).
-const std::vector<Side> kOpenings[] = {
-    {Side::Left, Side::Right},
-    {Side::Top, Side::Bottom},
-    {Side::Right, Side::Bottom},
-    {Side::Left, Side::Bottom},
-    {Side::Top, Side::Right},
-    {Side::Left, Side::Top},
-    {Side::Left, Side::Right, Side::Top, Side::Bottom},
-};
-constexpr Side kOutlets[] = {Side::Right, Side::Bottom, Side::Left, Side::Top};
+// The sides the rules let water through for a piece or fixed pipe.
+std::vector<Side> OpeningsOf(int code) {
+    std::vector<Side> openings;
+    for (Side side : kSides)
+        if (OpensTo(code, side)) openings.push_back(side);
+    return openings;
+}
 
 QImage Cell(const QImage& sheet, int column) {
     return sheet.copy(column * 40, 0, 40, 40);
@@ -94,7 +88,7 @@ bool Opens(const std::vector<Side>& openings, Side side) {
 void ExpectOpenExactlyOn(const Channel& channel, const QImage& cell,
                          const std::vector<Side>& openings, int reach) {
     for (Side side : kSides) {
-        SCOPED_TRACE(testing::Message() << "side " << static_cast<int>(side));
+        SCOPED_TRACE(testing::Message() << "side " << Number(side));
         if (Opens(openings, side)) {
             EXPECT_GE(channel.OpenShare(Band(cell, side, 0, reach)), 0.95);
         } else {
@@ -124,7 +118,7 @@ TEST_P(PipeSetTest, PiecesAndFixedPipesOpenTheirChannelOnTheirSidesOnly) {
         SCOPED_TRACE(testing::Message() << "code " << code);
         const bool isFixed = code >= 8;
         const int shape = isFixed ? code - 7 : code;
-        const std::vector<Side>& openings = kOpenings[shape - 1];
+        const std::vector<Side> openings = OpeningsOf(code);
         // A straight way runs edge to edge, a bend's channel turns at the middle,
         // and in the cross the vertical pipe hides the middle of the other way.
         const int reach = shape <= 2 ? 39 : shape == 7 ? 6 : 22;
@@ -138,7 +132,7 @@ TEST_P(PipeSetTest, EachSourceOpensOnlyAtItsOutlet) {
     for (int o = 1; o <= 4; ++o) {
         SCOPED_TRACE(testing::Message() << "orientation " << o);
         // The source's own water covers the last seven positions before the outlet.
-        ExpectOpenExactlyOn(channel, Cell(sources, o - 1), {kOutlets[o - 1]}, 6);
+        ExpectOpenExactlyOn(channel, Cell(sources, o - 1), {kSides[o - 1]}, 6);
     }
 }
 

@@ -72,13 +72,13 @@ TEST(Geometry, EdgeClassOfEveryCell) {
                                       : left            ? 7
                                       : right           ? 8
                                                         : 9;
-        EXPECT_EQ(EdgeClass(cell), expected) << "cell " << cell;
+        EXPECT_EQ(Number(EdgeClass(cell)), expected) << "cell " << cell;
     }
-    EXPECT_EQ(EdgeClass(17), 7);
-    EXPECT_EQ(EdgeClass(32), 8);
-    EXPECT_EQ(EdgeClass(18), 9);
-    EXPECT_EQ(EdgeClass(176), 8);
-    EXPECT_EQ(EdgeClass(161), 7);
+    EXPECT_EQ(Number(EdgeClass(17)), 7);
+    EXPECT_EQ(Number(EdgeClass(32)), 8);
+    EXPECT_EQ(Number(EdgeClass(18)), 9);
+    EXPECT_EQ(Number(EdgeClass(176)), 8);
+    EXPECT_EQ(Number(EdgeClass(161)), 7);
 }
 
 TEST(Geometry, OpeningsOfEveryCode) {

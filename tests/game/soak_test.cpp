@@ -36,16 +36,13 @@ private:
     std::mt19937_64 engine_;
 };
 
-constexpr std::int32_t kStep[] = {1, 16, -1, -16};
-constexpr std::int32_t kMotionOf[] = {1, 3, 2, 4};  // Direction 1..4 to EntryMotion
-
-Side Opposite(std::int32_t direction) {
-    return static_cast<Side>((direction + 1) % 4 + 1);
+bool Sideways(Direction direction) {
+    return direction == Direction::Right || direction == Direction::Left;
 }
 
-bool SameRowOrColumn(std::int32_t from, std::int32_t to, std::int32_t direction) {
+bool SameRowOrColumn(std::int32_t from, std::int32_t to, Direction direction) {
     if (to < 1 || to > kCells) return false;
-    if (direction == 1 || direction == 3) return (from - 1) / kColumns == (to - 1) / kColumns;
+    if (Sideways(direction)) return (from - 1) / kColumns == (to - 1) / kColumns;
     return true;
 }
 
@@ -70,7 +67,7 @@ public:
         const std::int32_t stageBefore = game_.Stage;
         host_.ForgetDrawing();
         skips_ = 0;
-        sweep_ = 0;
+        sweep_ = Direction::None;
         game_.Button1Click();
         ASSERT_TRUE(host_.Running(TimerId::Timer1));
         ASSERT_EQ(game_.ObstacleCount, stageBefore == 1 ? 3 : stageBefore == 2 ? 5 : 10);
@@ -109,7 +106,7 @@ private:
     bool GameRuns() const {
         return host_.Running(TimerId::Timer1) || host_.Running(TimerId::Timer2);
     }
-    bool PathClosed() const { return game_.FlowPath.Dir[game_.FlowCount - 1] == 5; }
+    bool PathClosed() const { return game_.FlowPath.Dir[game_.FlowCount - 1] == Direction::Ends; }
 
     void ChooseSettings() {
         auto& s = game_.GameSettings;
@@ -155,8 +152,8 @@ private:
     // elsewhere. Once nothing leads on, the water is let go.
     void BuildPath(Style style, bool waterRuns) {
         const std::int32_t last = game_.FlowCount - 1;
-        const std::int32_t direction = game_.FlowPath.Dir[last];
-        const std::int32_t ahead = game_.FlowPath.Cell[last] + kStep[direction - 1];
+        const Direction direction = game_.FlowPath.Dir[last];
+        const std::int32_t ahead = game_.FlowPath.Cell[last] + NeighbourOffset(direction);
         const std::int32_t wanted = game_.IsCellEmpty(ahead) ? Wanted(ahead, direction) : 0;
         if (wanted == 0) {
             if (host_.Running(TimerId::Timer1)) game_.Timer1Timer();
@@ -174,55 +171,53 @@ private:
         if (waterRuns && Chance(0.5)) Ticks(Uniform(1, 30));
     }
 
-    std::int32_t Wanted(std::int32_t cell, std::int32_t direction) {
+    std::int32_t Wanted(std::int32_t cell, Direction direction) {
         const std::int32_t row = (cell - 1) / kColumns;
-        if (sweep_ == 0) sweep_ = row < kRows / 2 ? 2 : 4;
+        if (sweep_ == Direction::None) sweep_ = row < kRows / 2 ? Direction::Down : Direction::Up;
         std::int32_t best = 0, bestRank = 1 << 30;
         for (std::int32_t piece : {7, 3, 4, 5, 6, 2}) {
             if (!LeadsOn(piece, cell, direction)) continue;
-            const std::int32_t out = ExitOf(piece, direction);
-            const bool sideways = out == 1 || out == 3;
+            const Direction out = ExitOf(piece, direction);
+            const bool sideways = Sideways(out);
             const std::int32_t run = Run(cell, out);
             const std::int32_t rank = sideways ? -100 - run : (out == sweep_ ? -50 : 0) - run;
             if (rank < bestRank) best = piece, bestRank = rank;
         }
-        if (best != 0 && ExitOf(best, direction) != sweep_ && (ExitOf(best, direction) % 2 == 0))
+        if (best != 0 && ExitOf(best, direction) != sweep_ && !Sideways(ExitOf(best, direction)))
             sweep_ = ExitOf(best, direction);  // the far side is reached: sweep back
         return best;
     }
 
     // Empty cells in a line from `cell`, going `direction`.
-    std::int32_t Run(std::int32_t cell, std::int32_t direction) const {
+    std::int32_t Run(std::int32_t cell, Direction direction) const {
         std::int32_t length = 0;
-        for (std::int32_t at = cell, next = at + kStep[direction - 1];
+        for (std::int32_t at = cell, next = at + NeighbourOffset(direction);
              SameRowOrColumn(at, next, direction) && game_.Board[next] == kEmpty;
-             at = next, next += kStep[direction - 1])
+             at = next, next += NeighbourOffset(direction))
             ++length;
         return length;
     }
 
-    std::int32_t ExitOf(std::int32_t piece, std::int32_t direction) const {
+    Direction ExitOf(std::int32_t piece, Direction direction) const {
         if (piece == kCross) return direction;
-        for (std::int32_t side = 1; side <= 4; ++side)
-            if (side != static_cast<std::int32_t>(Opposite(direction)) &&
-                OpensTo(piece, static_cast<Side>(side)))
-                return side;
+        for (Side side : kSides)
+            if (side != ArrivesBy(direction) && OpensTo(piece, side)) return Leaving(side);
         return direction;
     }
 
-    bool LeadsOn(std::int32_t piece, std::int32_t cell, std::int32_t direction) const {
-        if (!OpensTo(piece, Opposite(direction))) return false;
-        const std::int32_t out = ExitOf(piece, direction);
-        const std::int32_t next = cell + kStep[out - 1];
+    bool LeadsOn(std::int32_t piece, std::int32_t cell, Direction direction) const {
+        if (!OpensTo(piece, ArrivesBy(direction))) return false;
+        const Direction out = ExitOf(piece, direction);
+        const std::int32_t next = cell + NeighbourOffset(out);
         if (!SameRowOrColumn(cell, next, out)) return false;
         return game_.Board[next] == kEmpty || game_.Board[next] == kCross;
     }
 
     void PressAhead() {
         const std::int32_t last = game_.FlowCount - 1;
-        const std::int32_t direction = game_.FlowPath.Dir[last];
-        if (direction < 1 || direction > 4) return;
-        const std::int32_t ahead = game_.FlowPath.Cell[last] + kStep[direction - 1];
+        const Direction direction = game_.FlowPath.Dir[last];
+        if (!IsStep(direction)) return;
+        const std::int32_t ahead = game_.FlowPath.Cell[last] + NeighbourOffset(direction);
         if (ahead >= 1 && ahead <= kCells) PressCell(ahead);
     }
 
@@ -264,22 +259,22 @@ private:
         std::int32_t strokes = 1;  // the source's
         std::int32_t broken = 0;
         for (std::int32_t k = 1; k < last && broken == 0; ++k) {
-            const std::int32_t d = game_.FlowPath.Dir[k];
+            const Direction d = game_.FlowPath.Dir[k];
             const std::int32_t from = game_.FlowPath.Cell[k], to = game_.FlowPath.Cell[k + 1];
-            if (d < 1 || d > 4 || to != from + kStep[d - 1] || !SameRowOrColumn(from, to, d) ||
-                !OpensTo(game_.Board[to], Opposite(d)))
+            if (!IsStep(d) || to != from + NeighbourOffset(d) || !SameRowOrColumn(from, to, d) ||
+                !OpensTo(game_.Board[to], ArrivesBy(d)))
                 broken = k + 1;
             else
                 strokes +=
-                    static_cast<std::int32_t>(StrokesFor(game_.Board[to], kMotionOf[d - 1]).size());
+                    static_cast<std::int32_t>(StrokesFor(game_.Board[to], EntryMotionOf(d)).size());
         }
         ASSERT_EQ(broken, 0) << "the path does not lead into entry " << broken;
         ASSERT_EQ(game_.FlowPath.Cell[1], SourceCell());
-        const std::int32_t d = game_.FlowPath.Dir[last];
-        ASSERT_TRUE(d >= 1 && d <= 5);
-        if (d <= 4) {
+        const Direction d = game_.FlowPath.Dir[last];
+        ASSERT_TRUE(IsStep(d) || d == Direction::Ends);
+        if (IsStep(d)) {
             const std::int32_t from = game_.FlowPath.Cell[last];
-            ASSERT_TRUE(SameRowOrColumn(from, from + kStep[d - 1], d))
+            ASSERT_TRUE(SameRowOrColumn(from, from + NeighbourOffset(d), d))
                 << "an open end pointing off the board";
         }
         ASSERT_EQ(game_.StrokeCount, strokes + 1);
@@ -349,7 +344,7 @@ private:
     // The cell ahead of a closed end would have connected, but its strokes did not fit.
     bool PathClosedByFullTable() const {
         const std::int32_t last = game_.FlowCount - 1;
-        return game_.FlowPath.Dir[last] == 5 && game_.StrokeCount > 377;
+        return game_.FlowPath.Dir[last] == Direction::Ends && game_.StrokeCount > 377;
     }
 
     FakeHost host_;
@@ -358,7 +353,7 @@ private:
     std::mt19937_64 player_;
     Totals& totals_;
     int skips_ = 0;
-    std::int32_t sweep_ = 0;  // the way the rows are taken: 2 downwards, 4 upwards
+    Direction sweep_ = Direction::None;  // the way the rows are taken: Down or Up
 };
 
 TEST(Soak, ThousandsOfRandomGamesKeepTheTablesWhole) {

@@ -17,23 +17,27 @@ using testing::FakeHost;
 using testing::Line;
 using testing::QueuedRandom;
 
+constexpr EntryMotion R = EntryMotion::Rightward, L = EntryMotion::Leftward,
+                      D = EntryMotion::Downward, U = EntryMotion::Upward;
+
 struct Passage {
-    std::int32_t code, motion, leaves;  // motions: 1 rightward, 2 leftward, 3 downward, 4 upward
+    std::int32_t code;
+    EntryMotion motion, leaves;  // how the water moves in, and on out
 };
 
 const Passage kPassages[] = {
-    {1, 1, 1}, {1, 2, 2}, {2, 3, 3}, {2, 4, 4}, {3, 2, 3}, {3, 4, 1}, {4, 1, 3}, {4, 4, 2},
-    {5, 2, 4}, {5, 3, 1}, {6, 1, 4}, {6, 3, 2}, {7, 1, 1}, {7, 2, 2}, {7, 3, 3}, {7, 4, 4},
+    {1, R, R}, {1, L, L}, {2, D, D}, {2, U, U}, {3, L, D}, {3, U, R}, {4, R, D}, {4, U, L},
+    {5, L, U}, {5, D, R}, {6, R, U}, {6, D, L}, {7, R, R}, {7, L, L}, {7, D, D}, {7, U, U},
 };
 
 constexpr std::int32_t kX = 125, kY = 246;  // the cell's top-left pixel
 
 // The line the previous cell's water ended with, on the far side of the entry edge.
-std::pair<Point, Point> LineBefore(std::int32_t motion) {
+std::pair<Point, Point> LineBefore(EntryMotion motion) {
     switch (motion) {
-        case 1: return {{kX - 1, kY + 17}, {kX - 1, kY + 23}};
-        case 2: return {{kX + 40, kY + 17}, {kX + 40, kY + 23}};
-        case 3: return {{kX + 17, kY - 1}, {kX + 23, kY - 1}};
+        case R: return {{kX - 1, kY + 17}, {kX - 1, kY + 23}};
+        case L: return {{kX + 40, kY + 17}, {kX + 40, kY + 23}};
+        case D: return {{kX + 17, kY - 1}, {kX + 23, kY - 1}};
         default: return {{kX + 17, kY + 40}, {kX + 23, kY + 40}};
     }
 }
@@ -44,7 +48,7 @@ struct WaterRun {
     WaterBrushT brush;
 };
 
-WaterRun PassThrough(std::int32_t code, std::int32_t motion) {
+WaterRun PassThrough(std::int32_t code, EntryMotion motion) {
     FakeHost host;
     QueuedRandom random;
     Game game{host, random};
@@ -62,7 +66,8 @@ TEST(WaterLines, EveryPassageDrawsFortyLinesAcrossTheChannel) {
     for (const Passage& p : kPassages) {
         for (std::int32_t code : {p.code, p.code + 7}) {
             if (code == 14) continue;  // the cross has no fixed twin
-            SCOPED_TRACE("code " + std::to_string(code) + " motion " + std::to_string(p.motion));
+            SCOPED_TRACE("code " + std::to_string(code) + " motion " +
+                         std::to_string(Number(p.motion)));
             const WaterRun run = PassThrough(code, p.motion);
             ASSERT_EQ(run.lines.size(), 40u);
 
@@ -82,27 +87,20 @@ TEST(WaterLines, EveryPassageDrawsFortyLinesAcrossTheChannel) {
                     pixels.insert({px, py});
                 }
             }
-            const std::size_t distinctLines = code == 7 && p.motion <= 2 ? 26 : 40;
+            const bool sideways = p.motion == R || p.motion == L;
+            const std::size_t distinctLines = code == 7 && sideways ? 26 : 40;
             EXPECT_EQ(pixels.size(), 6 * distinctLines);
 
+            // The last line lies on the exit edge: the cell's last column or
+            // row going right or down, its first going left or up.
             const Line& last = run.lines.back();
-            switch (p.leaves) {
-                case 1:
-                    EXPECT_EQ(last.from.x, kX + 39);
-                    EXPECT_EQ(last.to.x, kX + 39);
-                    break;
-                case 2:
-                    EXPECT_EQ(last.from.x, kX);
-                    EXPECT_EQ(last.to.x, kX);
-                    break;
-                case 3:
-                    EXPECT_EQ(last.from.y, kY + 39);
-                    EXPECT_EQ(last.to.y, kY + 39);
-                    break;
-                case 4:
-                    EXPECT_EQ(last.from.y, kY);
-                    EXPECT_EQ(last.to.y, kY);
-                    break;
+            const int edge = p.leaves == R || p.leaves == D ? 39 : 0;
+            if (p.leaves == R || p.leaves == L) {
+                EXPECT_EQ(last.from.x, kX + edge);
+                EXPECT_EQ(last.to.x, kX + edge);
+            } else {
+                EXPECT_EQ(last.from.y, kY + edge);
+                EXPECT_EQ(last.to.y, kY + edge);
             }
             EXPECT_EQ(run.brush.EdgeA, last.from) << "the front rests on the last line drawn";
             EXPECT_EQ(run.brush.EdgeB, last.to);
@@ -113,7 +111,7 @@ TEST(WaterLines, EveryPassageDrawsFortyLinesAcrossTheChannel) {
 }
 
 TEST(WaterLines, ACrossingPassedSidewaysHoldsTheFrontStillFourteenLines) {
-    const WaterRun run = PassThrough(7, 1);
+    const WaterRun run = PassThrough(7, R);
     ASSERT_EQ(run.lines.size(), 40u);
     for (std::size_t i = 12; i < 27; ++i) EXPECT_EQ(run.lines[i].from.x, kX + 12) << "line " << i;
     EXPECT_EQ(run.lines[27].from.x, kX + 27) << "then jumps over positions 13..26";

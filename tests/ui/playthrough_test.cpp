@@ -17,16 +17,6 @@
 namespace dromly::test {
 namespace {
 
-Side Opposite(Side side) {
-    switch (side) {
-        case Side::Right: return Side::Left;
-        case Side::Bottom: return Side::Top;
-        case Side::Left: return Side::Right;
-        case Side::Top: return Side::Bottom;
-    }
-    return side;
-}
-
 // The neighbour across `side`, or nothing at the board's edge.
 std::optional<int> Across(int cell, Side side) {
     const int column = (cell - 1) % kColumns, row = (cell - 1) / kColumns;
@@ -48,9 +38,9 @@ public:
     void LayOnePiece() {
         const Game& game = form_.game();
         const int end = game.FlowPath.Cell[game.FlowCount - 1];
-        const int leaving = game.FlowPath.Dir[game.FlowCount - 1];
-        if (leaving < 1 || leaving > 4) return;  // the path is closed: nothing left to lay
-        const Side out = static_cast<Side>(leaving);
+        const Direction leaving = game.FlowPath.Dir[game.FlowCount - 1];
+        if (!IsStep(leaving)) return;  // the path is closed: nothing left to lay
+        const Side out = SideOf(leaving);
         const int ahead = *Across(end, out);
         const int piece = game.NextPieces[1];
         Click(CarriesOn(piece, ahead, Opposite(out)) ? ahead : OutOfTheWay(ahead));
@@ -59,7 +49,7 @@ public:
 private:
     bool CarriesOn(int piece, int cell, Side in) const {
         if (!OpensTo(piece, in)) return false;
-        for (Side side : {Side::Right, Side::Bottom, Side::Left, Side::Top}) {
+        for (Side side : kSides) {
             if (side == in || !OpensTo(piece, side)) continue;
             if (piece == kCross && side != Opposite(in)) continue;
             const std::optional<int> next = Across(cell, side);
@@ -69,7 +59,7 @@ private:
     }
     // Not a blind alley: some empty cell beyond `next` other than the one we came from.
     bool HasRoomBeyond(int next, int from) const {
-        for (Side side : {Side::Right, Side::Bottom, Side::Left, Side::Top}) {
+        for (Side side : kSides) {
             const std::optional<int> beyond = Across(next, side);
             if (beyond && *beyond != from && form_.game().Board[*beyond] == kEmpty) return true;
         }

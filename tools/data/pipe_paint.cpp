@@ -148,7 +148,7 @@ void CornerBolts(QPainter& painter, const QColor& metal) {
 }
 
 double SideAngle(Side side) {
-    return 90.0 * static_cast<int>(side);
+    return 90.0 * (Number(side) - Number(Side::Right));
 }
 
 }  // namespace dromly::art

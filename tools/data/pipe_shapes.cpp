@@ -11,10 +11,6 @@ constexpr double kMid = (kChannelFirst + kChannelLast + 1) / 2.0;
 // Paths run past the edges so that no line end shows inside the cell.
 constexpr double kOvershoot = 3;
 
-bool Opposite(Side a, Side b) {
-    return (static_cast<int>(a) + 2) % 4 == static_cast<int>(b);
-}
-
 }  // namespace
 
 std::vector<Way> PieceWays(int pieceCode) {
@@ -31,8 +27,7 @@ std::vector<Way> PieceWays(int pieceCode) {
 }
 
 Side SourceOutlet(int orientation) {
-    static constexpr Side kOutlets[] = {Side::Right, Side::Bottom, Side::Left, Side::Top};
-    return kOutlets[(orientation - 1) % 4];
+    return kSides[(orientation - 1) % 4];
 }
 
 QPointF SideMidpoint(Side side, double overshoot) {
@@ -47,7 +42,7 @@ QPointF SideMidpoint(Side side, double overshoot) {
 
 QPainterPath WayPath(const Way& way) {
     QPainterPath path(SideMidpoint(way.from, kOvershoot));
-    if (!Opposite(way.from, way.to)) {
+    if (Opposite(way.from) != way.to) {
         path.lineTo(kMid, kMid);
     }
     path.lineTo(SideMidpoint(way.to, kOvershoot));

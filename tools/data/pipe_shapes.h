@@ -7,9 +7,9 @@
 #include <QPainterPath>
 #include <QPointF>
 
-namespace dromly::art {
+#include "game/directions.h"
 
-enum class Side { Right, Bottom, Left, Top };
+namespace dromly::art {
 
 // One way through a cell: water enters at `from` and leaves at `to`; for a
 // source, `from` is unused and the way runs from the centre to `to`.

@@ -107,8 +107,9 @@ QImage Preview(const BackgroundTheme& theme, const PipeSet& set) {
     for (int i = 0; i < 4; ++i) painter.drawImage(kQueuePlaces[i], s.Of(kQueue[i]));
     const QImage digits = DigitStrip(false);
     const int score[] = {0, 0, 1, 2, 4, 0};
-    for (int i = 0; i < 6; ++i) {
-        painter.drawImage(QPoint(663 + 14 * i, 113), digits.copy(12 * score[i], 0, 12, 20));
+    for (int i = 0; i < kScorePlaces; ++i) {
+        painter.drawImage(ToQRect(ScoreDigitPlace(i + 1)).topLeft(),
+                          digits.copy(kDigitWidth * score[i], 0, kDigitWidth, kDigitHeight));
     }
     painter.drawImage(kBadgePlace.topLeft(), StageBadge(2));
     painter.drawImage(kResultPlace.topLeft(), GameOverPicture());

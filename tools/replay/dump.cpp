@@ -19,7 +19,7 @@ void WriteScoreRow(std::ostream& out, const ScoreRow& row) {
 void WriteFlow(std::ostream& out, const Game& game) {
     out << "flow " << game.FlowCount;
     for (std::int32_t k = 1; k < game.FlowCount && game.FlowPath.Cell.holds(k); ++k)
-        out << ' ' << game.FlowPath.Cell[k] << ':' << game.FlowPath.Dir[k];
+        out << ' ' << game.FlowPath.Cell[k] << ':' << Number(game.FlowPath.Dir[k]);
     out << '\n';
 }
 

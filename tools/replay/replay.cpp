@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dump.h"
+#include "game/setting_ranges.h"
 #include "script_error.h"
 #include "snapshot.h"
 
@@ -19,14 +20,14 @@ constexpr long kMostTicksOfRun = 1'000'000;
 
 struct SettingBounds {
     std::string_view name;
-    std::int32_t low, high;
+    SettingRange range;
     Setting GameSettingsT::*field;
 };
 
 constexpr SettingBounds kSettings[] = {
-    {"StartDelay", 5000, 15000, &GameSettingsT::StartDelay},
-    {"WaterInterval", 50, 200, &GameSettingsT::WaterInterval},
-    {"AdvanceScore", 600, 6000, &GameSettingsT::AdvanceScore},
+    {"StartDelay", kStartDelayRange, &GameSettingsT::StartDelay},
+    {"WaterInterval", kWaterIntervalRange, &GameSettingsT::WaterInterval},
+    {"AdvanceScore", kAdvanceScoreRange, &GameSettingsT::AdvanceScore},
 };
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -96,10 +97,11 @@ void Replay::Tick() {
 void Replay::Set(int line, std::string_view name, std::int32_t value) {
     for (const SettingBounds& setting : kSettings) {
         if (setting.name != name) continue;
-        if (value < setting.low || value > setting.high)
+        const SettingRange& range = setting.range;
+        if (!InRange(value, range))
             throw ScriptError(
-                line, std::string(name) + " must lie in " + std::to_string(setting.low) + ".." +
-                          std::to_string(setting.high) + ", not " + std::to_string(value));
+                line, std::string(name) + " must lie in " + std::to_string(range.lowest) + ".." +
+                          std::to_string(range.highest) + ", not " + std::to_string(value));
         (game_.GameSettings.*setting.field).Current = value;
         return;
     }

@@ -2,12 +2,11 @@
 
 #include <optional>
 
+#include "game/panel_places.h"
+
 namespace dromly::replay {
 
 namespace {
-
-constexpr std::int32_t kRowTop = 113, kFirstPlaceLeft = 663, kPlacePitch = 14;
-constexpr std::int32_t kDigitWidth = 12, kDigitHeight = 20;
 
 bool IsDigitStrip(PictureId picture) {
     return picture == PictureId::ScoreDigits || picture == PictureId::NegativeScoreDigits;
@@ -33,11 +32,10 @@ void ReplayHost::DrawOnBoard(PictureId picture, Rect source, Rect dest) {
 // Reads the row back from where the glyphs land, so a dump shows what the
 // player would see rather than what the rules meant to draw.
 void ReplayHost::NoteScoreDigit(PictureId strip, Rect source, Rect dest) {
-    const std::int32_t offset = dest.left - kFirstPlaceLeft;
-    const std::int32_t place = offset / kPlacePitch;
-    const bool onPlace = offset >= 0 && offset % kPlacePitch == 0 && place < 6 &&
-                         dest.top == kRowTop && dest.width() == kDigitWidth &&
-                         dest.height() == kDigitHeight;
+    const std::int32_t offset = dest.left - kScoreRowLeft;
+    const std::int32_t place = offset / kScorePlacePitch;
+    const bool onPlace = offset >= 0 && offset % kScorePlacePitch == 0 && place < kScorePlaces &&
+                         dest == ScoreDigitPlace(place + 1);
     if (!onPlace) return;
     const bool isGlyph = source.left >= 0 && source.left % kDigitWidth == 0 &&
                          source.left / kDigitWidth <= 9 && source.top == 0 &&

@@ -55,4 +55,9 @@ void CentreOnScreen(QWidget& window) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) new CentreOnceFramed(window);
 }
 
+void CentreOnFirstShow(QWidget& window, bool& placed) {
+    if (!placed) CentreOnScreen(window);
+    placed = true;
+}
+
 }  // namespace dromly

@@ -11,4 +11,8 @@ namespace dromly {
 // Wayland lets no client place its windows: there the compositor decides.
 void CentreOnScreen(QWidget& window);
 
+// For a showEvent: centres the window on its first showing only, so that a
+// window the player has moved comes back where they left it.
+void CentreOnFirstShow(QWidget& window, bool& placed);
+
 }  // namespace dromly

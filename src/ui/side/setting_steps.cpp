@@ -4,6 +4,12 @@
 
 namespace dromly {
 
+namespace {
+
+constexpr int kFullBar = 100;
+
+}  // namespace
+
 std::int32_t StepUp(std::int32_t value, SettingRange range) {
     return std::min(value + range.step, range.highest);
 }
@@ -12,16 +18,10 @@ std::int32_t StepDown(std::int32_t value, SettingRange range) {
     return std::max(value - range.step, range.lowest);
 }
 
-int StartDelayBarWidth(std::int32_t startDelay) {
-    return (startDelay - 5000) / 100;
-}
-
-int WaterIntervalBarWidth(std::int32_t waterInterval) {
-    return ((200 - waterInterval) * 10) / 15;
-}
-
-int AdvanceScoreBarWidth(std::int32_t advanceScore) {
-    return (advanceScore - 600) / 54;
+int BarWidth(std::int32_t value, SettingRange range, BarFills fills) {
+    const std::int32_t filled =
+        fills == BarFills::AtHighest ? value - range.lowest : range.highest - value;
+    return filled * kFullBar / (range.highest - range.lowest);
 }
 
 }  // namespace dromly

@@ -23,6 +23,18 @@ QPushButton* StepButton(QWidget* parent, int left, int top) {
     return button;
 }
 
+// The three settings in the order of their bars, top to bottom.
+struct SettingRow {
+    Setting GameSettingsT::*setting;
+    SettingRange range;
+    BarFills fills;
+};
+constexpr SettingRow kSettingRows[] = {
+    {&GameSettingsT::StartDelay, kStartDelayRange, BarFills::AtHighest},
+    {&GameSettingsT::WaterInterval, kWaterIntervalRange, BarFills::AtLowest},
+    {&GameSettingsT::AdvanceScore, kAdvanceScoreRange, BarFills::AtHighest},
+};
+
 QPushButton* ActingButton(QWidget* parent, const QString& caption, const QFont& font, QRect place) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(place);
@@ -94,47 +106,45 @@ GameSettingsT& TForm2::settings() {
     return form1_.game().GameSettings;
 }
 
+BarShape* TForm2::Bar(std::size_t row) const {
+    BarShape* const bars[] = {Shape1, Shape2, Shape3};
+    return bars[row];
+}
+
+void TForm2::ShowSetting(std::size_t row) {
+    const SettingRow& r = kSettingRows[row];
+    Bar(row)->SetWidth(BarWidth((settings().*r.setting).Current, r.range, r.fills));
+}
+
 void TForm2::SetShapeWidths() {
-    Shape1->SetWidth(StartDelayBarWidth(settings().StartDelay.Current));
-    Shape2->SetWidth(WaterIntervalBarWidth(settings().WaterInterval.Current));
-    Shape3->SetWidth(AdvanceScoreBarWidth(settings().AdvanceScore.Current));
+    for (std::size_t row = 0; row < std::size(kSettingRows); ++row) ShowSetting(row);
 }
 
 // The step buttons make no sound.
+void TForm2::StepSetting(std::size_t row, bool up) {
+    const SettingRange range = kSettingRows[row].range;
+    std::int32_t& value = (settings().*kSettingRows[row].setting).Current;
+    value = up ? StepUp(value, range) : StepDown(value, range);
+    ShowSetting(row);
+}
+
 void TForm2::Button1Click() {
-    Setting& delay = settings().StartDelay;
-    delay.Current = StepDown(delay.Current, kStartDelayRange);
-    Shape1->SetWidth(StartDelayBarWidth(delay.Current));
+    StepSetting(0, false);
 }
-
 void TForm2::Button2Click() {
-    Setting& delay = settings().StartDelay;
-    delay.Current = StepUp(delay.Current, kStartDelayRange);
-    Shape1->SetWidth(StartDelayBarWidth(delay.Current));
+    StepSetting(0, true);
 }
-
 void TForm2::Button3Click() {
-    Setting& interval = settings().WaterInterval;
-    interval.Current = StepUp(interval.Current, kWaterIntervalRange);
-    Shape2->SetWidth(WaterIntervalBarWidth(interval.Current));
+    StepSetting(1, true);
 }
-
 void TForm2::Button4Click() {
-    Setting& interval = settings().WaterInterval;
-    interval.Current = StepDown(interval.Current, kWaterIntervalRange);
-    Shape2->SetWidth(WaterIntervalBarWidth(interval.Current));
+    StepSetting(1, false);
 }
-
 void TForm2::Button5Click() {
-    Setting& score = settings().AdvanceScore;
-    score.Current = StepDown(score.Current, kAdvanceScoreRange);
-    Shape3->SetWidth(AdvanceScoreBarWidth(score.Current));
+    StepSetting(2, false);
 }
-
 void TForm2::Button6Click() {
-    Setting& score = settings().AdvanceScore;
-    score.Current = StepUp(score.Current, kAdvanceScoreRange);
-    Shape3->SetWidth(AdvanceScoreBarWidth(score.Current));
+    StepSetting(2, true);
 }
 
 void TForm2::Button7Click() {
@@ -159,8 +169,7 @@ void TForm2::Button9Click() {
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-    if (!placed_) CentreOnScreen(*this);
-    placed_ = true;
+    CentreOnFirstShow(*this, placed_);
     QWidget::showEvent(event);
 }
 

@@ -4,6 +4,8 @@
 // slot, and "初期値", "OK" and "背景とパイプの設定". Every change goes straight
 // into the main window's settings and counts from the next Start.
 
+#include <cstddef>
+
 #include <QWidget>
 
 #include "ok_beep.h"
@@ -57,6 +59,10 @@ private:
     void BuildControls();
     void ConnectHandlers();
     GameSettingsT& settings();
+    // Rows 0..2: the start delay, the water interval, the advance score.
+    BarShape* Bar(std::size_t row) const;
+    void ShowSetting(std::size_t row);
+    void StepSetting(std::size_t row, bool up);
 
     TForm1& form1_;
     OkBeep beep_;

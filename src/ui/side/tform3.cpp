@@ -119,8 +119,7 @@ void TForm3::Button2Click() {
 }
 
 void TForm3::showEvent(QShowEvent* event) {
-    if (!placed_) CentreOnScreen(*this);
-    placed_ = true;
+    CentreOnFirstShow(*this, placed_);
     QWidget::showEvent(event);
 }
 

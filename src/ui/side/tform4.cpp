@@ -45,8 +45,7 @@ void TForm4::paintEvent(QPaintEvent*) {
 }
 
 void TForm4::showEvent(QShowEvent* event) {
-    if (!placed_) CentreOnScreen(*this);
-    placed_ = true;
+    CentreOnFirstShow(*this, placed_);
     QWidget::showEvent(event);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The celebration's two animation strips: how many frames each holds, how
+// large a frame is, and where on the backdrop it is pasted.
+
+#include <cstdint>
+
+#include "host.h"
+
+namespace dromly {
+
+struct AnimationStrip {
+    PictureId picture;
+    std::int32_t frames;
+    std::int32_t width, height;  // of one frame; frame i starts at x = width * i
+    Point place;                 // the frame's top-left pixel on the backdrop
+};
+
+inline constexpr AnimationStrip kClownAnimation{PictureId::ClownStrip, 7, 45, 87, {130, 115}};
+inline constexpr AnimationStrip kDogAnimation{PictureId::DogStrip, 3, 64, 70, {260, 225}};
+
+}  // namespace dromly
