@@ -14,7 +14,7 @@ if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; t
   status=1
 fi
 
-echo "== test areas"
+echo "== source lists"
 # Each test folder is named in tests/CMakeLists.txt; one left out would never build.
 for list in tests/*/CMakeLists.txt; do
   area=$(basename "$(dirname "$list")")
@@ -23,6 +23,23 @@ for list in tests/*/CMakeLists.txt; do
     status=1
   fi
 done
+
+# Sources are listed by name in CMake, so a new .cpp file must be added to
+# the CMakeLists.txt of its folder or of one above it.
+while IFS= read -r source; do
+  dir=$(dirname "$source") name=$(basename "$source") listed=no
+  while [ "$dir" != . ]; do
+    if [ -f "$dir/CMakeLists.txt" ] && grep -qwF "$name" "$dir/CMakeLists.txt"; then
+      listed=yes
+      break
+    fi
+    dir=$(dirname "$dir")
+  done
+  if [ $listed = no ]; then
+    echo "$source is in no CMakeLists.txt source list"
+    status=1
+  fi
+done < <(git ls-files '*.cpp')
 
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
