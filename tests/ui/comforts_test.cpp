@@ -1,6 +1,5 @@
 // The player's comforts in the real window, driven by key events through the
 // window system: the pause, the mute, keyboard play and the "遊び方" window.
-#include <array>
 #include <sstream>
 #include <string>
 
@@ -37,7 +36,7 @@ std::string StateOf(TForm1& form) {
     for (int c = 1; c <= kCells; ++c) out << ' ' << g.Board[c];
     out << "\nflow " << g.FlowCount;
     for (int k = 1; k < g.FlowCount; ++k)
-        out << ' ' << g.FlowPath.Cell[k] << ':' << g.FlowPath.Dir[k];
+        out << ' ' << g.FlowPath.Cell[k] << ':' << Number(g.FlowPath.Dir[k]);
     out << "\nstrokes " << g.StrokeCount << " current " << g.CurrentStroke;
     for (int k = 1; k < g.StrokeCount; ++k)
         out << ' ' << g.WaterStrokes.Ticks[k] << '/' << g.WaterStrokes.Points[k];
@@ -182,7 +181,7 @@ TEST_F(Comforts, AKeyboardLaidPieceIsAMousePressInThatCell) {
     Start();
     const Game& game = form.game();
     const int source = game.FlowPath.Cell[1];
-    const int ahead = source + std::array{1, kColumns, -1, -kColumns}[game.FlowPath.Dir[1] - 1];
+    const int ahead = source + NeighbourOffset(game.FlowPath.Dir[1]);
 
     Key(Qt::Key_Down);  // the first arrow shows the cursor before the outlet
     ASSERT_EQ(comforts().CursorCell(), ahead);

@@ -19,8 +19,9 @@ constexpr QRect kResultPlace{658, 190, 89, 56};
 // note stands in the strip left of the plate, under the score row's start.
 constexpr QRect kAdvanceNotePlace{648, 148, 28, 32};
 
-QRect CellSquare(int cell) {
-    return {CellX(cell), CellY(cell), kCellSize, kCellSize};
+QRect CellRect(int cell) {
+    const Rect square = CellSquare(cell);
+    return {square.left, square.top, square.width(), square.height()};
 }
 
 }  // namespace
@@ -87,10 +88,10 @@ void MuteMark::Paint(QPainter& painter, const QImage& backBuffer) const {
     painter.drawLine(cross + QPointF(-3.5, 3.5), cross + QPointF(3.5, -3.5));
 }
 
-KeyCursor::KeyCursor(BoardSurface& surface) : FixedOverlay(surface, CellSquare(1)) {}
+KeyCursor::KeyCursor(BoardSurface& surface) : FixedOverlay(surface, CellRect(1)) {}
 
 void KeyCursor::ShowAt(int cell) {
-    MoveTo(CellSquare(cell));
+    MoveTo(CellRect(cell));
     SetShown(true);
 }
 

@@ -159,7 +159,7 @@ void PlayerComforts::MoveCursor(int dx, int dy) {
     if (!GameRuns() || HoldsPresses()) return;
     const Game& game = form_.game();
     if (cursorCell_ == 0) {
-        cursorCell_ = CellBeyond(game.FlowPath.Cell[1], static_cast<Side>(game.FlowPath.Dir[1]));
+        cursorCell_ = CellBeyond(game.FlowPath.Cell[1], SideOf(game.FlowPath.Dir[1]));
     } else {
         const int column = std::clamp((cursorCell_ - 1) % kColumns + dx, 0, kColumns - 1);
         const int row = std::clamp((cursorCell_ - 1) / kColumns + dy, 0, kRows - 1);
