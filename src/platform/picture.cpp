@@ -6,15 +6,26 @@
 
 namespace dromly {
 
-Picture::Picture(int width, int height) : image_(width, height, QImage::Format_RGB32) {
+Picture::Picture(int width, int height, int scale)
+    : image_(width * scale, height * scale, QImage::Format_RGB32), scale_(scale) {
     image_.fill(Qt::white);
+    image_.setDevicePixelRatio(scale);
 }
 
-void Picture::Replace(QImage image) {
+void Picture::Replace(QImage image, int scale) {
+    scale_ = scale;
     image_ = image.convertToFormat(QImage::Format_RGB32);
+    if (scale != 1 && qRound(image.devicePixelRatio()) != scale)
+        image_ =
+            image_.scaled(image_.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    image_.setDevicePixelRatio(scale);
 }
 
 void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
+    if (from.scale_ != scale_) return;  // never scaled; the picture set keeps one scale
+    const int s = scale_;
+    source = {source.left * s, source.top * s, source.right * s, source.bottom * s};
+    dest = {dest.left * s, dest.top * s, dest.right * s, dest.bottom * s};
     int width = std::min(source.width(), dest.width());
     int height = std::min(source.height(), dest.height());
     int sx = source.left, sy = source.top, dx = dest.left, dy = dest.top;
@@ -23,8 +34,8 @@ void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
     const int skipY = std::max({0, -sy, -dy});
     sx += skipX, dx += skipX, width -= skipX;
     sy += skipY, dy += skipY, height -= skipY;
-    width = std::min({width, from.width() - sx, this->width() - dx});
-    height = std::min({height, from.height() - sy, this->height() - dy});
+    width = std::min({width, from.image_.width() - sx, image_.width() - dx});
+    height = std::min({height, from.image_.height() - sy, image_.height() - dy});
     if (width <= 0 || height <= 0) return;
     const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     // One detach check for the whole copy, not one per row: a water tick
@@ -38,6 +49,14 @@ void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
         std::memmove(out, in, rowBytes);
 }
 
+// One of the game's pixels: a square of scale × scale held pixels.
+void Picture::Plot(int x, int y, QRgb pixel) {
+    for (int row = y * scale_; row < (y + 1) * scale_; ++row) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        for (int column = x * scale_; column < (x + 1) * scale_; ++column) line[column] = pixel;
+    }
+}
+
 void Picture::DrawLine(Point from, Point to, Colour colour) {
     const QRgb pixel = qRgb(colour.red, colour.green, colour.blue);
     const int deltaX = std::abs(to.x - from.x), deltaY = std::abs(to.y - from.y);
@@ -47,8 +66,7 @@ void Picture::DrawLine(Point from, Point to, Colour colour) {
     // Bresenham along the major axis; the last step, onto `to`, is not drawn.
     int error = (deltaX > deltaY ? deltaX : -deltaY) / 2;
     for (int i = 0; i < steps; ++i) {
-        if (x >= 0 && y >= 0 && x < width() && y < height())
-            reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = pixel;
+        if (x >= 0 && y >= 0 && x < width() && y < height()) Plot(x, y, pixel);
         const int before = error;
         if (before > -deltaX) error -= deltaY, x += stepX;
         if (before < deltaY) error += deltaX, y += stepY;

@@ -1,23 +1,25 @@
 #include "picture_set.h"
 
-#include "bmp_file.h"
+#include "picture_file.h"
 
 namespace dromly {
 
-PictureSet::PictureSet() {
+PictureSet::PictureSet(int scale) {
+    SetScale(scale);
+}
+
+void PictureSet::SetScale(int scale) {
+    scale_ = scale;
     for (int i = 0; i < kPictureCount; ++i) {
         const PictureSize size = ListedSize(static_cast<PictureId>(i));
-        pictures_[static_cast<std::size_t>(i)] = Picture(size.width, size.height);
+        pictures_[static_cast<std::size_t>(i)] = Picture(size.width, size.height, scale);
     }
 }
 
 bool PictureSet::Load(PictureId id, const std::string& file, QString* problem) {
-    BmpResult result = ReadBmpFile(QString::fromStdString(file), ListedSize(id));
-    if (result.image.isNull()) {
-        if (problem) *problem = result.problem;
-        return false;
-    }
-    (*this)[id].Replace(std::move(result.image));
+    QImage image = ReadPictureFile(QString::fromStdString(file), ListedSize(id), scale_, problem);
+    if (image.isNull()) return false;
+    (*this)[id].Replace(std::move(image), scale_);
     return true;
 }
 

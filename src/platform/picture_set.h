@@ -1,5 +1,6 @@
 #pragma once
-// The main window's twelve pictures, each made at its listed size.
+// The main window's twelve pictures, each made at its listed size, all held
+// at one scale: 1, or 2 for a screen of more than one device pixel per pixel.
 
 #include <array>
 #include <string>
@@ -14,19 +15,24 @@ namespace dromly {
 
 class PictureSet {
 public:
-    PictureSet();
+    explicit PictureSet(int scale = 1);
+    // Makes every picture afresh, blank at its listed size, at `scale`.
+    void SetScale(int scale);
+    int scale() const { return scale_; }
 
     Picture& operator[](PictureId id) { return pictures_[static_cast<std::size_t>(id)]; }
     const Picture& operator[](PictureId id) const {
         return pictures_[static_cast<std::size_t>(id)];
     }
 
-    // Loads a picture from a BMP file in the working directory. On failure the
-    // picture keeps what it held, and `problem` says why in Japanese.
+    // Loads a picture from a BMP file in the working directory, its double
+    // copy at scale 2 when there is a fitting one. On failure the picture
+    // keeps what it held, and `problem` says why in Japanese.
     bool Load(PictureId id, const std::string& file, QString* problem);
 
 private:
     std::array<Picture, kPictureCount> pictures_;
+    int scale_ = 1;
 };
 
 }  // namespace dromly

@@ -22,10 +22,29 @@ void BoardSurface::AddOverlay(const BoardOverlay* overlay) {
     overlays_.push_back(overlay);
 }
 
+// When BackBuffer is held at the screen's own ratio each changed rectangle is
+// copied 1:1. At any other ratio (1.25, 1.5, 3 …) the whole finished surface
+// is scaled once, smoothly, within the changed region; BackBuffer held at 1
+// on a denser screen is doubled pixel for pixel, as the toolkit always did.
+void BoardSurface::PaintBackBuffer(QPainter& painter, const QRegion& region) const {
+    const QImage& image = backBuffer_.image();
+    const int scale = backBuffer_.scale();
+    if (devicePixelRatioF() == scale) {
+        for (const QRect& area : region)
+            painter.drawImage(area.topLeft(), image,
+                              QRect(area.topLeft() * scale, area.size() * scale));
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale > 1);
+    painter.setClipRegion(region);
+    painter.drawImage(QRectF(0, 0, backBuffer_.width(), backBuffer_.height()), image);
+    painter.restore();
+}
+
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& area : event->region())
-        painter.drawImage(area.topLeft(), backBuffer_.image(), area);
+    PaintBackBuffer(painter, event->region());
     for (const BoardOverlay* overlay : overlays_) {
         if (!overlay->Shown() || !event->region().intersects(overlay->Area())) continue;
         painter.save();

@@ -8,6 +8,9 @@
 
 #include "platform/picture.h"
 
+class QPainter;
+class QRegion;
+
 namespace dromly {
 
 class BoardOverlay;
@@ -40,6 +43,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void PaintBackBuffer(QPainter& painter, const QRegion& region) const;
+
     const Picture& backBuffer_;
     std::vector<const BoardOverlay*> overlays_;
     bool painted_ = false;

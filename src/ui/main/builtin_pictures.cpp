@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "pixel_ratio.h"
+
 namespace dromly {
 
-QPixmap FinishedPicture() {
-    QPixmap picture(90, 54);
+QPixmap FinishedPicture(double ratio) {
+    QPixmap picture = PixmapAtRatio({90, 54}, ratio);
     picture.fill(QColor(255, 255, 0));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -16,14 +18,14 @@ QPixmap FinishedPicture() {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(QColor(255, 0, 0));
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("終わり"));
+    painter.drawText(QRect(0, 0, 90, 54), Qt::AlignCenter, QStringLiteral("終わり"));
     return picture;
 }
 
 namespace {
 
-QPixmap Arrow(const QColor& fill, const QColor& edge) {
-    QPixmap glyph(16, 16);
+QPixmap Arrow(const QColor& fill, const QColor& edge, double ratio) {
+    QPixmap glyph = PixmapAtRatio({16, 16}, ratio);
     glyph.fill(Qt::transparent);
     QPainter painter(&glyph);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -44,10 +46,10 @@ QPixmap Arrow(const QColor& fill, const QColor& edge) {
 
 }  // namespace
 
-QIcon SkipArrowIcon() {
+QIcon SkipArrowIcon(double ratio) {
     QIcon icon;
-    icon.addPixmap(Arrow(QColor(230, 0, 0), QColor(128, 0, 0)), QIcon::Normal);
-    icon.addPixmap(Arrow(QColor(160, 160, 160), QColor(110, 110, 110)), QIcon::Disabled);
+    icon.addPixmap(Arrow(QColor(230, 0, 0), QColor(128, 0, 0), ratio), QIcon::Normal);
+    icon.addPixmap(Arrow(QColor(160, 160, 160), QColor(110, 110, 110), ratio), QIcon::Disabled);
     return icon;
 }
 

@@ -13,6 +13,8 @@
 #include "board_surface.h"
 #include "builtin_pictures.h"
 #include "message_box_reporter.h"
+#include "pixel_ratio.h"
+#include "platform/picture_file.h"
 #include "platform/sound_module.h"
 #include "player_comforts.h"
 #include "ui/side/side_window.h"
@@ -52,10 +54,13 @@ TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
     setFixedSize(kClientWidth, kClientHeight);
     setFont(WindowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
     BuildControls();
+    // Pictures are held at the density of the screen the window is made on.
+    pictures_.SetScale(PictureScaleFor(devicePixelRatioF()));
     comforts_ = std::make_unique<PlayerComforts>(*this);
     FormCreate();
     ConnectHandlers();
     CentreOnScreen(*this);
+    WatchPixelRatio(*this, [this] { PaintPicturesForRatio(); });
     // The water timer runs from creation; its first tick ends the game that never began.
     Timer2.start();
 }
@@ -105,7 +110,7 @@ void TForm1::BuildControls() {
 
     BitBtn1 = new QPushButton(this);
     BitBtn1->setGeometry(682, 307, 44, 25);
-    BitBtn1->setIcon(SkipArrowIcon());
+    BitBtn1->setIcon(SkipArrowIcon(devicePixelRatioF()));
     BitBtn1->setLayoutDirection(Qt::RightToLeft);  // the glyph sits at the button's right
     BitBtn1->setToolTip(QStringLiteral("次のパイプを選択"));
     BitBtn1->setEnabled(false);
@@ -113,7 +118,7 @@ void TForm1::BuildControls() {
     Image1 = new QLabel(this);
     Image1->setGeometry(658, 190, 89, 56);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(FinishedPicture());
+    Image1->setPixmap(FinishedPicture(devicePixelRatioF()));
 
     Button2 = new QPushButton(QStringLiteral("設定"), this);
     Button2->setGeometry(722, 466, 33, 25);
@@ -201,6 +206,22 @@ void TForm1::LoadAllPictures() {
             failures << DescribeUnreadable(QString::fromStdString(file), problem);
     }
     if (!failures.isEmpty()) reporter_->ReportUnreadableFiles(failures);
+}
+
+void TForm1::ShowResultPicture(QImage picture) {
+    resultPicture_ = std::move(picture);
+    Image1->setPixmap(PixmapForRatio(resultPicture_, devicePixelRatioF()));
+}
+
+// The code-drawn pictures afresh, and the result picture scaled anew, for
+// the ratio the window shows at now.
+void TForm1::PaintPicturesForRatio() {
+    const double ratio = devicePixelRatioF();
+    BitBtn1->setIcon(SkipArrowIcon(ratio));
+    if (resultPicture_.isNull())
+        Image1->setPixmap(FinishedPicture(ratio));
+    else
+        Image1->setPixmap(PixmapForRatio(resultPicture_, ratio));
 }
 
 bool TForm1::LoadPicture(PictureId id, const std::string& file) {

@@ -47,6 +47,9 @@ public:
     void Beep(BeepKind kind) { beeper_.Beep(kind); }
     void Button2Click();  // "設定": opens the difficulty window
 
+    // Shows a result picture read from its file in Image1.
+    void ShowResultPicture(QImage picture);
+
     Game& game() { return game_; }
     WaterSound& waterSound() { return sound_; }
     EventBeeper& beeper() { return beeper_; }
@@ -89,10 +92,12 @@ private:
     template <typename Handler>
     void Handle(Handler handler);
     void BoardChanged(Rect area) override;
+    void PaintPicturesForRatio();
     QTimer& timer(TimerId id);
     ProblemReporter& reporter() { return *reporter_; }
 
-    Rect lastChanged_;  // the band of rectangles last handed to the board surface's update
+    QImage resultPicture_;  // null while Image1 shows the built-in picture
+    Rect lastChanged_;      // the band of rectangles last handed to the board surface's update
     PictureSet pictures_;
     BoardCanvas canvas_{pictures_, this};
     SeededRandom clockRandom_;

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "board_surface.h"
-#include "platform/bmp_file.h"
+#include "platform/picture_file.h"
 #include "tform1.h"
 #include "ui/side/side_window.h"
 #include "ui/side/tform2.h"
@@ -43,12 +43,13 @@ bool WindowHost::LoadPicture(PictureId picture, const std::string& file) {
 
 bool WindowHost::LoadResultPicture(const std::string& file) {
     const QString name = QString::fromStdString(file);
-    BmpResult result = ReadBmpFile(name, kResultPictureSize);
-    if (result.image.isNull()) {
-        form_.reporter().ReportUnreadableFiles({DescribeUnreadable(name, result.problem)});
+    QString problem;
+    QImage picture = ReadPictureFile(name, kResultPictureSize, form_.pictures_.scale(), &problem);
+    if (picture.isNull()) {
+        form_.reporter().ReportUnreadableFiles({DescribeUnreadable(name, problem)});
         return false;
     }
-    form_.Image1->setPixmap(QPixmap::fromImage(result.image));
+    form_.ShowResultPicture(std::move(picture));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "raised_panel.h"
+#include "ui/main/pixel_ratio.h"
 
 namespace dromly {
 
@@ -11,8 +12,8 @@ constexpr int kWidth = 237, kHeight = 197;
 const QColor kFrameGreen{0, 153, 0};
 }  // namespace
 
-QImage AppearancePicture() {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+QImage AppearancePicture(double ratio) {
+    QImage picture = ImageAtRatio({kWidth, kHeight}, ratio);
     QPainter painter(&picture);
     painter.fillRect(0, 0, kWidth, kHeight, kFrameGreen);
     Outline(painter, QRect(QPoint(5, 6), QPoint(230, 191)), Qt::black);

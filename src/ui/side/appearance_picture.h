@@ -6,6 +6,7 @@
 
 namespace dromly {
 
-QImage AppearancePicture();
+// Painted at the device pixel ratio of the window that shows it.
+QImage AppearancePicture(double ratio = 1);
 
 }  // namespace dromly

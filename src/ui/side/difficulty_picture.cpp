@@ -4,6 +4,7 @@
 
 #include "pixel_font.h"
 #include "raised_panel.h"
+#include "ui/main/pixel_ratio.h"
 
 namespace dromly {
 
@@ -70,8 +71,8 @@ void DrawRow(QPainter& painter, const TableRow& row) {
 
 }  // namespace
 
-QImage DifficultyPicture() {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+QImage DifficultyPicture(double ratio) {
+    QImage picture = ImageAtRatio({kWidth, kHeight}, ratio);
     QPainter painter(&picture);
     DrawFrameAndPanels(painter);
     DrawTableLines(painter);

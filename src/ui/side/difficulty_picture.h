@@ -7,6 +7,7 @@
 
 namespace dromly {
 
-QImage DifficultyPicture();
+// Painted at the device pixel ratio of the window that shows it.
+QImage DifficultyPicture(double ratio = 1);
 
 }  // namespace dromly

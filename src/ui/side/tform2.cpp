@@ -10,6 +10,7 @@
 #include "setting_steps.h"
 #include "side_window.h"
 #include "tform3.h"
+#include "ui/main/pixel_ratio.h"
 #include "ui/main/tform1.h"
 #include "ui/main/window_placement.h"
 
@@ -60,7 +61,10 @@ void TForm2::BuildControls() {
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 294, 217);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(DifficultyPicture()));
+    Image1->setPixmap(QPixmap::fromImage(DifficultyPicture(devicePixelRatioF())));
+    WatchPixelRatio(*this, [this] {
+        Image1->setPixmap(QPixmap::fromImage(DifficultyPicture(devicePixelRatioF())));
+    });
 
     Button1 = StepButton(this, 150, 20);
     Button2 = StepButton(this, 266, 20);

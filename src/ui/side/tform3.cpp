@@ -10,6 +10,7 @@
 #include "pixel_font.h"
 #include "radio_group.h"
 #include "side_window.h"
+#include "ui/main/pixel_ratio.h"
 #include "ui/main/tform1.h"
 #include "ui/main/window_placement.h"
 
@@ -61,7 +62,10 @@ void TForm3::BuildControls() {
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 238, 198);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(AppearancePicture()));
+    Image1->setPixmap(QPixmap::fromImage(AppearancePicture(devicePixelRatioF())));
+    WatchPixelRatio(*this, [this] {
+        Image1->setPixmap(QPixmap::fromImage(AppearancePicture(devicePixelRatioF())));
+    });
 
     Button1 = ActingButton(this, QStringLiteral("初期値"), 32);
     Button2 = ActingButton(this, QStringLiteral("OK"), 144);

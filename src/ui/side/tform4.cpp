@@ -30,7 +30,7 @@ void TForm4::DrawBackdrop(const QImage& backdrop) {
     else
         backdrop_ = backdrop.copy();
     hasBackdrop_ = true;
-    update(backdrop_.rect());
+    update(QRect(QPoint(0, 0), backdrop_.deviceIndependentSize().toSize()));
 }
 
 void TForm4::FormClose() {
@@ -41,6 +41,9 @@ void TForm4::FormClose() {
 void TForm4::paintEvent(QPaintEvent*) {
     if (!hasBackdrop_) return;
     QPainter painter(this);
+    // Drawn 1:1 when made for this screen's ratio, else scaled once, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          backdrop_.devicePixelRatio() != devicePixelRatioF());
     painter.drawImage(0, 0, backdrop_);
 }
 

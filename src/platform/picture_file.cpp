@@ -1,0 +1,33 @@
+#include "picture_file.h"
+
+#include "bmp_file.h"
+
+namespace dromly {
+
+QString DoubleSizeName(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0) return file + QStringLiteral("@2x");
+    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
+QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString* problem) {
+    BmpResult ordinary = ReadBmpFile(file, size);
+    if (ordinary.image.isNull()) {
+        if (problem) *problem = ordinary.problem;
+        return {};
+    }
+    if (scale == 2) {
+        BmpResult doubled = ReadBmpFile(DoubleSizeName(file), {size.width * 2, size.height * 2});
+        if (!doubled.image.isNull() && doubled.image.size() == ordinary.image.size() * 2) {
+            doubled.image.setDevicePixelRatio(2);
+            return doubled.image;
+        }
+    }
+    return ordinary.image;
+}
+
+int PictureScaleFor(double devicePixelRatio) {
+    return devicePixelRatio > 1 ? 2 : 1;
+}
+
+}  // namespace dromly

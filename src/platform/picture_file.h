@@ -1,0 +1,27 @@
+#pragma once
+// A picture file read for a screen of a given density. Beside "NAME.bmp" may
+// stand "NAME@2x.bmp", the same picture drawn at twice the resolution: at
+// scale 2 it is used when it can be read and has exactly twice the size of
+// "NAME.bmp"; otherwise "NAME.bmp" is used, as on any other screen.
+
+#include <QImage>
+#include <QString>
+
+#include "game/picture_sizes.h"
+
+namespace dromly {
+
+// The name of the double-resolution copy: "bord-5.bmp" gives "bord-5@2x.bmp".
+QString DoubleSizeName(const QString& file);
+
+// The picture of `file`, a file made for a picture of `size` (read through
+// the game's one BMP reader, with its limits), with its device pixel ratio set: 2 for the copy of
+// twice the size, 1 for "NAME.bmp" itself. The ordinary file is always read,
+// and on its failure the result is null and `problem` says why.
+QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString* problem);
+
+// The scale pictures are held at for a screen of this device pixel ratio:
+// 2 for any ratio above 1, since every copy above 1 is the double one.
+int PictureScaleFor(double devicePixelRatio);
+
+}  // namespace dromly
