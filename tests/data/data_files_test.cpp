@@ -1,5 +1,9 @@
 // Every file the game reads by name: there, a 24-bit BMP whose header matches
-// its length, at the size the game expects.
+// its length, at the size the game expects; beside each picture its copy of
+// twice the resolution, at exactly twice the size.
+
+#include <iterator>
+#include <vector>
 
 #include <QDir>
 #include <QtEndian>
@@ -37,8 +41,19 @@ quint16 U16(const QByteArray& bytes, int at) {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
+QString DoubleSizeName(const char* file) {
+    QString name = QString::fromLatin1(file);
+    return name.insert(name.lastIndexOf('.'), QStringLiteral("@2x"));
+}
+
 TEST(DataFiles, EveryPictureIsAComplete24BitBmpAtItsSize) {
-    for (const Expected& e : kPictures) {
+    std::vector<Expected> all(std::begin(kPictures), std::end(kPictures));
+    std::vector<QByteArray> doubleNames;
+    for (const Expected& e : kPictures) doubleNames.push_back(DoubleSizeName(e.file).toLatin1());
+    for (std::size_t i = 0; i < std::size(kPictures); ++i)
+        all.push_back(
+            {doubleNames[i].constData(), kPictures[i].width * 2, kPictures[i].height * 2});
+    for (const Expected& e : all) {
         SCOPED_TRACE(e.file);
         const QByteArray bytes = ReadData(e.file);
         ASSERT_GE(bytes.size(), 54);
@@ -58,7 +73,7 @@ TEST(DataFiles, EveryPictureIsAComplete24BitBmpAtItsSize) {
 TEST(DataFiles, TheFolderHoldsExactlyTheGamesFiles) {
     QStringList expected{"mizu2.wav"};
     for (const Expected& e : kPictures) {
-        expected << e.file;
+        expected << e.file << DoubleSizeName(e.file);
     }
     expected.sort();
     QStringList actual = QDir(DROMLY_DATA_DIR).entryList(QDir::Files);

@@ -32,7 +32,7 @@ TEST(Generator, TwoRunsWriteTheSameBytesAsTheBuild) {
     ASSERT_TRUE(RunGenerator({first.path()}));
     ASSERT_TRUE(RunGenerator({second.path()}));
     const auto a = Contents(first.path());
-    EXPECT_EQ(a.size(), 31u);
+    EXPECT_EQ(a.size(), 61u);  // 30 pictures, their 30 double copies and the sound
     EXPECT_TRUE(a == Contents(second.path()));
     EXPECT_TRUE(a == Contents(DROMLY_DATA_DIR));
 }

@@ -24,10 +24,38 @@ int Rng::Int(int lo, int hi) {
     return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
 }
 
+namespace {
+int drawingScale = 1;
+}
+
+int DrawingScale() {
+    return drawingScale;
+}
+
+ScaledDrawing::ScaledDrawing(int scale) : previous_(drawingScale) {
+    drawingScale = scale;
+}
+
+ScaledDrawing::~ScaledDrawing() {
+    drawingScale = previous_;
+}
+
 QImage NewPicture(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * drawingScale, height * drawingScale, QImage::Format_RGB32);
     image.fill(fill);
+    image.setDevicePixelRatio(drawingScale);
     return image;
+}
+
+QImage CopyOf(const QImage& picture, const QRect& area) {
+    const int scale = qRound(picture.devicePixelRatio());
+    QImage part = picture.copy(QRect(area.topLeft() * scale, area.size() * scale));
+    part.setDevicePixelRatio(scale);
+    return part;
+}
+
+QRect Bounds(const QImage& picture) {
+    return QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
 }
 
 void SmoothPainter(QPainter& painter) {
@@ -63,14 +91,14 @@ void Bevel(QPainter& painter, const QRect& rect, const QColor& light, const QCol
            int width) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Filled pixel rows, not pen lines: a pen's line lies across its point,
+    // which at a finer drawing scale would put the edge half a pixel off.
     for (int i = 0; i < width; ++i) {
         const QRect r = rect.adjusted(i, i, -i, -i);
-        painter.setPen(light);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(dark);
-        painter.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight());
-        painter.drawLine(r.topRight() + QPoint(0, 1), r.bottomRight());
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), light);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), light);
+        painter.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 1, 1), dark);
+        painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 1), dark);
     }
     painter.restore();
 }

@@ -29,8 +29,33 @@ private:
     std::uint64_t state_;
 };
 
-// An opaque picture (saved as a 24-bit BMP) filled with one colour.
+// Every picture is drawn in the game's own pixels, at a drawing scale: 1 for
+// the files the game reads by name, 2 for their copies of twice the
+// resolution. A picture at scale 2 holds 2 × 2 pixels for each of the game's
+// and paints at that resolution through the same drawing code.
+int DrawingScale();
+
+// Sets the drawing scale for its lifetime.
+class ScaledDrawing {
+public:
+    explicit ScaledDrawing(int scale);
+    ~ScaledDrawing();
+    ScaledDrawing(const ScaledDrawing&) = delete;
+    ScaledDrawing& operator=(const ScaledDrawing&) = delete;
+
+private:
+    int previous_;
+};
+
+// An opaque picture (saved as a 24-bit BMP) filled with one colour, `width`
+// × `height` of the game's pixels at the drawing scale.
 QImage NewPicture(int width, int height, const QColor& fill);
+
+// The part `area` (in the game's pixels) of a picture drawn at any scale.
+QImage CopyOf(const QImage& picture, const QRect& area);
+
+// The whole of a picture in the game's pixels.
+QRect Bounds(const QImage& picture);
 
 // A painter with antialiasing on, as every picture here wants.
 void SmoothPainter(QPainter& painter);

@@ -47,7 +47,7 @@ QImage Background(const BackgroundTheme& theme) {
     PanelFace(painter, theme.panel);
     painter.save();
     painter.setClipRect(kBoard);
-    theme.field(painter, image.rect());
+    theme.field(painter, Bounds(image));
     painter.restore();
     BoardGrid(painter, theme.gridLight, theme.gridDark);
     SidePanel(painter, theme.panel);

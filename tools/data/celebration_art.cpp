@@ -14,7 +14,7 @@ using DrawFrame = void (*)(QPainter&, int);
 
 QImage Strip(const QRect& place, int frames, DrawFrame draw) {
     const QImage scene = CelebrationScene();
-    const QImage behind = scene.copy(place);
+    const QImage behind = CopyOf(scene, place);
     QImage strip = NewPicture(place.width() * frames, place.height(), Qt::black);
     QPainter painter(&strip);
     SmoothPainter(painter);
@@ -45,9 +45,9 @@ QImage CelebrationBackdrop() {
     QImage backdrop = CelebrationScene();
     QPainter painter(&backdrop);
     painter.drawImage(kClownPlace.topLeft(),
-                      ClownStrip().copy(0, 0, kClownPlace.width(), kClownPlace.height()));
+                      CopyOf(ClownStrip(), QRect(QPoint(0, 0), kClownPlace.size())));
     painter.drawImage(kDogPlace.topLeft(),
-                      DogStrip().copy(0, 0, kDogPlace.width(), kDogPlace.height()));
+                      CopyOf(DogStrip(), QRect(QPoint(0, 0), kDogPlace.size())));
     return backdrop;
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include "art_kit.h"
 #include "backgrounds.h"
 #include "pictures.h"
 #include "pipe_look.h"
@@ -34,6 +35,18 @@ std::vector<NamedPicture> AllPictures() {
     return all;
 }
 
+QString DoubleSizeName(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
+std::vector<NamedPicture> AllDoubleSizePictures() {
+    const ScaledDrawing doubled(2);
+    std::vector<NamedPicture> all = AllPictures();
+    for (NamedPicture& picture : all) picture.file = DoubleSizeName(picture.file);
+    return all;
+}
+
 namespace {
 
 // Written whole under a temporary name, so a half-written file never stands
@@ -59,10 +72,12 @@ bool WriteDataFiles(const QString& dir, QString& error) {
         return false;
     }
     const QDir out(dir);
-    for (const NamedPicture& picture : AllPictures()) {
-        if (!Save(out.filePath(picture.file), AsBmp(picture.image))) {
-            error = out.filePath(picture.file);
-            return false;
+    for (const auto& pictures : {AllPictures(), AllDoubleSizePictures()}) {
+        for (const NamedPicture& picture : pictures) {
+            if (!Save(out.filePath(picture.file), AsBmp(picture.image))) {
+                error = out.filePath(picture.file);
+                return false;
+            }
         }
     }
     if (!Save(out.filePath(kWaterSoundFile), WaveFile(WaterLoop(), kWaterRate))) {

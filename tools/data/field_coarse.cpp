@@ -31,11 +31,13 @@ double Crown(double t) {
 
 // A plain weave: each thread passes over one crossing and under the next.
 // A thread fills four of its five pixels; where neither covers, the cloth
-// shows a small dark hole, as coarse jute does.
-double WeavePixel(int x, int y, const std::vector<double>& warp, const std::vector<double>& weft,
-                  Rng& rng) {
-    const int i = x / kThread, j = y / kThread;
-    const int a = x % kThread, b = y % kThread;
+// shows a small dark hole, as coarse jute does. (x, y) is a pixel in the
+// game's units, fractional where the cloth is woven at a finer scale.
+double WeavePixel(double x, double y, const std::vector<double>& warp,
+                  const std::vector<double>& weft, Rng& rng) {
+    const int i = static_cast<int>(std::floor(x / kThread));
+    const int j = static_cast<int>(std::floor(y / kThread));
+    const double a = x - i * kThread, b = y - j * kThread;
     const bool onWeft = b < kThread - 1, onWarp = a < kThread - 1;
     const bool weftOver = (i + j) % 2 == 0;
     const double fibre = rng.Real(0.86, 1.08);
@@ -75,12 +77,18 @@ void CoarseField(QPainter& painter, const QRect& area) {
         Threads(rng, area.width() / kThread + 2, area.width(), kShiftX);
     const std::vector<double> weft =
         Threads(rng, area.height() / kThread + 2, area.height(), kShiftY);
-    QImage cloth(area.size(), QImage::Format_RGB32);
-    for (int y = 0; y < area.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(cloth.scanLine(y));
-        for (int x = 0; x < area.width(); ++x) {
+    // One weave pixel for each pixel held: at scale 2, each is the centre of
+    // a quarter of the game's pixel.
+    const int scale = DrawingScale();
+    QImage cloth(area.size() * scale, QImage::Format_RGB32);
+    cloth.setDevicePixelRatio(scale);
+    for (int row = 0; row < cloth.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(cloth.scanLine(row));
+        const double y = (row + 0.5) / scale - 0.5;
+        for (int column = 0; column < cloth.width(); ++column) {
+            const double x = (column + 0.5) / scale - 0.5;
             const double f = 0.45 + 0.62 * WeavePixel(x + kShiftX, y + kShiftY, warp, weft, rng);
-            line[x] = Shade(kJute, f).rgb();
+            line[column] = Shade(kJute, f).rgb();
         }
     }
     painter.drawImage(area.topLeft(), cloth);

@@ -123,8 +123,7 @@ void RaisedTile(QPainter& painter, const QColor& face, const QColor& light, cons
         const int x = rng.Int(1, kCell - 2);
         const int y = rng.Int(1, kCell - 2);
         const double f = 1 + rng.Real(-grain, grain);
-        painter.setPen(Shade(face, f));
-        painter.drawPoint(x, y);
+        painter.fillRect(x, y, 1, 1, Shade(face, f));  // the whole pixel at any scale
     }
     Bevel(painter, QRect(0, 0, kCell, kCell), light, dark, 2);
     painter.restore();

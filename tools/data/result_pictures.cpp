@@ -21,7 +21,7 @@ QImage Plate(const QColor& top, const QColor& bottom, const QColor& edge) {
     QLinearGradient g(0, 0, 0, kHeight);
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
-    painter.fillRect(image.rect(), g);
+    painter.fillRect(Bounds(image), g);
     painter.setPen(QPen(edge, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(1, 1, kWidth - 2, kHeight - 2), 5, 5);
