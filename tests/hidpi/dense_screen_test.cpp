@@ -87,13 +87,15 @@ protected:
             if (form1.game().Board[cell] == kEmpty) return cell;
         return 0;
     }
-    // A press at device pixel `device` (x, y) of the board surface, reported
-    // as the toolkit reports it: in logical units, fractional.
+    // A press at device pixel `device` (x, y) of the board surface, handed to
+    // the window as the window system's are: in logical units, fractional,
+    // and found its widget by the toolkit, which rounds the widget's own
+    // position on the way.
     void PressAtDevicePixel(QPointF device) {
-        const QPointF at = device / Ratio();
-        QMouseEvent press(QEvent::MouseButtonPress, at, form1.PaintBox1->mapToGlobal(at),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form1.PaintBox1, &press);
+        const QPointF at = form1.PaintBox1->mapTo(&form1, device / Ratio());
+        QMouseEvent press(QEvent::MouseButtonPress, at, form1.mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form1.windowHandle(), &press);
     }
 
     RecordingReporter reporter;

@@ -58,8 +58,12 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     }
 }
 
+// The toolkit rounds the position it gives the widget to whole logical
+// pixels; the position within the window keeps the device pixel's fraction.
 void BoardSurface::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = PressedPixel(event->position(), devicePixelRatioF());
+    const QPointF inWindow = event->scenePosition();
+    const QPointF here = inWindow - QPointF(mapTo(window(), QPoint(0, 0)));
+    const QPoint at = PressedPixel(here, devicePixelRatioF());
     Q_EMIT Pressed(at.x(), at.y());
 }
 
