@@ -217,3 +217,22 @@ TEST_F(DenseScreen, TheCodeDrawnPicturesArePaintedAtTheRatio) {
 
 }  // namespace
 }  // namespace dromly::test
+
+namespace dromly::test {
+namespace {
+
+// The celebration window shows the backdrop as composed at the double scale,
+// the clown's first frame pasted at its place.
+TEST_F(DenseScreen, TheCelebrationWindowShowsTheBackdropAtTheRatio) {
+    form4.show();
+    form1.game().Timer3Timer();
+    form4.repaint();
+    const QImage shown = Opaque(form4.grab().toImage());
+    const double r = Ratio();
+    EXPECT_EQ(shown.width(), static_cast<int>(std::ceil(382 * r)));
+    const QPoint inClown(static_cast<int>((130 + 20) * r), static_cast<int>((115 + 40) * r));
+    EXPECT_EQ(shown.pixel(inClown), ClownFrameColour(0));
+}
+
+}  // namespace
+}  // namespace dromly::test
