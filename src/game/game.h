@@ -2,6 +2,32 @@
 // The whole state of a game and the handlers of the main window that act on
 // it. The main window owns one Game for the run; the side windows read and
 // write its GameSettings and Appearance.
+//
+// Where Game's methods live:
+//   game.cpp           the constructor, SetDefaultAppearance, SetDefaults,
+//                      IsCellEmpty, AddToScore
+//   game_setup.cpp     Button1Click (Start), RandomInteriorCell, LayObstacles,
+//                      LayFixedPipes and the cell drawing they share
+//   piece_queue.cpp    AdvanceQueue, DrawPlacedPiece, PaintBox1MouseDown,
+//                      BitBtn1Click
+//   flow_path.cpp      CellAheadOccupied, ExtendFlow, EnterCellRight/Down/
+//                      Left/Up
+//   water_strokes.cpp  AppendStrokes (the table itself: stroke_table.cpp)
+//   water_run.cpp      Timer1Timer, Timer2Timer, StartNextStroke, EndGame
+//   score_display.cpp  DrawScore
+//   celebration.cpp    Timer3Timer, Timer4Timer, ShowClownFrame, ShowDogFrame
+// The rules' fixed facts have their own headers: geometry.h (cells, codes,
+// edge classes), directions.h, stages.h, setting_ranges.h, panel_places.h,
+// celebration_strips.h, picture_sizes.h.
+//
+// The handlers are named after the window's control and its event:
+//   Button1Click        "開始", Start a game
+//   BitBtn1Click        the arrow button: skip the next piece for 60 points
+//   PaintBox1MouseDown  a press on the board surface: lay the next piece
+//   Timer1Timer         the start delay ran out: the water starts
+//   Timer2Timer         one water tick
+//   Timer3Timer         the celebration's clown, one frame on
+//   Timer4Timer         the celebration's dog, one frame on
 
 #include <cstdint>
 #include <string>

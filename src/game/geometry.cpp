@@ -40,25 +40,6 @@ EdgeClassT EdgeClass(std::int32_t cell) {
     return EdgeClassT::Interior;
 }
 
-bool OnRim(EdgeClassT edgeClass, Side side) {
-    using enum EdgeClassT;
-    switch (side) {
-        case Side::Right:
-            return edgeClass == TopRightCorner || edgeClass == BottomRightCorner ||
-                   edgeClass == RightEdge;
-        case Side::Bottom:
-            return edgeClass == BottomRightCorner || edgeClass == BottomLeftCorner ||
-                   edgeClass == BottomEdge;
-        case Side::Left:
-            return edgeClass == TopLeftCorner || edgeClass == BottomLeftCorner ||
-                   edgeClass == LeftEdge;
-        case Side::Top:
-            return edgeClass == TopLeftCorner || edgeClass == TopRightCorner ||
-                   edgeClass == TopEdge;
-    }
-    return true;
-}
-
 std::int32_t NeighbourOffset(Direction step) {
     switch (step) {
         case Direction::Right: return 1;
@@ -87,7 +68,25 @@ constexpr unsigned kOpenings[] = {
     Bit(Side::Left) | Bit(Side::Right) | Bit(Side::Top) | Bit(Side::Bottom),
 };
 
+// The sides of each edge class, 1..9, that lie on the board's outer rim.
+constexpr unsigned kRimSides[] = {
+    0,
+    Bit(Side::Top) | Bit(Side::Left),      // top-left corner
+    Bit(Side::Top) | Bit(Side::Right),     // top-right corner
+    Bit(Side::Bottom) | Bit(Side::Right),  // bottom-right corner
+    Bit(Side::Bottom) | Bit(Side::Left),   // bottom-left corner
+    Bit(Side::Top),                        // top edge
+    Bit(Side::Bottom),                     // bottom edge
+    Bit(Side::Left),                       // left edge
+    Bit(Side::Right),                      // right edge
+    0,                                     // interior
+};
+
 }  // namespace
+
+bool OnRim(EdgeClassT edgeClass, Side side) {
+    return (kRimSides[Number(edgeClass)] & Bit(side)) != 0;
+}
 
 bool OpensTo(std::int32_t code, Side side) {
     if (code >= kFirstFixed && code < kFirstSource) code -= kFirstFixed - 1;

@@ -124,31 +124,11 @@ void TForm2::SetShapeWidths() {
     for (std::size_t row = 0; row < std::size(kSettingRows); ++row) ShowSetting(row);
 }
 
-// The step buttons make no sound.
 void TForm2::StepSetting(std::size_t row, bool up) {
     const SettingRange range = kSettingRows[row].range;
     std::int32_t& value = (settings().*kSettingRows[row].setting).Current;
     value = up ? StepUp(value, range) : StepDown(value, range);
     ShowSetting(row);
-}
-
-void TForm2::Button1Click() {
-    StepSetting(0, false);
-}
-void TForm2::Button2Click() {
-    StepSetting(0, true);
-}
-void TForm2::Button3Click() {
-    StepSetting(1, true);
-}
-void TForm2::Button4Click() {
-    StepSetting(1, false);
-}
-void TForm2::Button5Click() {
-    StepSetting(2, false);
-}
-void TForm2::Button6Click() {
-    StepSetting(2, true);
 }
 
 void TForm2::Button7Click() {

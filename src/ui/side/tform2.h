@@ -27,15 +27,16 @@ public:
     // Sets the three bars from the current settings.
     void SetShapeWidths();
 
-    void Button1Click();  // start delay shorter
-    void Button2Click();  // start delay longer
-    void Button3Click();  // water slower
-    void Button4Click();  // water faster
-    void Button5Click();  // advance score lower
-    void Button6Click();  // advance score higher
-    void Button7Click();  // "初期値"
-    void Button8Click();  // "OK"
-    void Button9Click();  // "背景とパイプの設定"
+    // The step buttons, one at each end of a bar's slot; they make no sound.
+    void Button1Click() { StepSetting(0, false); }  // start delay shorter
+    void Button2Click() { StepSetting(0, true); }   // start delay longer
+    void Button3Click() { StepSetting(1, true); }   // water slower
+    void Button4Click() { StepSetting(1, false); }  // water faster
+    void Button5Click() { StepSetting(2, false); }  // advance score lower
+    void Button6Click() { StepSetting(2, true); }   // advance score higher
+    void Button7Click();                            // "初期値"
+    void Button8Click();                            // "OK"
+    void Button9Click();                            // "背景とパイプの設定"
 
     // Controls, as the window lays them out.
     QLabel* Image1 = nullptr;
