@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -97,8 +98,11 @@ TEST_F(Comforts, PauseHoldsTheStartDelayToTheMillisecondAndTakesNoPress) {
     const QImage shownBefore = Shown(form);
     const QImage kept = BackBuffer().copy();
 
+    QElapsedTimer clock;
+    clock.start();
     const int remainingWhenPaused = form.Timer1.remainingTime();
     Key(Qt::Key_P);
+    const qint64 beforePause = clock.elapsed();
     ASSERT_TRUE(comforts().Paused());
     EXPECT_FALSE(form.Timer1.isActive());
     EXPECT_FALSE(form.Timer2.isActive());
@@ -117,10 +121,15 @@ TEST_F(Comforts, PauseHoldsTheStartDelayToTheMillisecondAndTakesNoPress) {
     EXPECT_EQ(covered.copy(700, 0, 59, 494), shownBefore.copy(700, 0, 59, 494))
         << "the cover reached into the right-hand panel";
 
+    clock.restart();
     Key(Qt::Key_P);
+    const int remainingWhenResumed = form.Timer1.remainingTime();
+    const qint64 afterResume = clock.elapsed();
     ASSERT_TRUE(form.Timer1.isActive());
-    // The 400 ms of the pause do not count.
-    EXPECT_NEAR(form.Timer1.remainingTime(), remainingWhenPaused, 20);
+    // Only the moments around the pause count, not its 400 ms: on a quiet
+    // machine the two readings lie a millisecond or two apart.
+    EXPECT_LE(remainingWhenResumed, remainingWhenPaused + 1);
+    EXPECT_GE(remainingWhenResumed, remainingWhenPaused - beforePause - afterResume - 1);
     EXPECT_EQ(StateOf(form), before);
     EXPECT_EQ(Shown(form), shownBefore);
 
