@@ -14,7 +14,6 @@ const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
 
 constexpr QRect kField{kBoardLeft, kBoardTop, kColumns* kCellSize, kRows* kCellSize};
 constexpr QRect kMuteMarkPlace{692, 471, 22, 17};
-constexpr QRect kResultPlace{658, 190, 89, 56};
 // Between the score window and the Start plate there are only 7 rows, so the
 // note stands in the strip left of the plate, under the score row's start.
 constexpr QRect kAdvanceNotePlace{648, 148, 28, 32};
@@ -99,8 +98,9 @@ void KeyCursor::Paint(QPainter& painter, const QImage&) const {
     Edge(painter, Area(), QColor(255, 204, 0), QColor(255, 204, 0), 2);
 }
 
-DelayCountdown::DelayCountdown(BoardSurface& surface, std::function<int()> secondsLeft)
-    : NumberNote(surface, kResultPlace, std::move(secondsLeft)) {}
+DelayCountdown::DelayCountdown(BoardSurface& surface, QRect resultPlace,
+                               std::function<int()> secondsLeft)
+    : NumberNote(surface, resultPlace, std::move(secondsLeft)) {}
 
 void DelayCountdown::Paint(QPainter& painter, const QImage& backBuffer) const {
     const OverlayColours c = ColoursOf(backBuffer);

@@ -66,10 +66,10 @@ private:
     std::function<int()> value_;
 };
 
-// "あと N 秒" in the place of the hidden result picture.
+// "流水まで N 秒" in the place of the result picture, hidden while a game runs.
 class DelayCountdown final : public NumberNote {
 public:
-    DelayCountdown(BoardSurface& surface, std::function<int()> secondsLeft);
+    DelayCountdown(BoardSurface& surface, QRect resultPlace, std::function<int()> secondsLeft);
     void Paint(QPainter& painter, const QImage& backBuffer) const override;
 };
 

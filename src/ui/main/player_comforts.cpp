@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "board_surface.h"
@@ -35,7 +36,7 @@ PlayerComforts::PlayerComforts(TForm1& form)
       pause_(form.Timer1, form.Timer2, form.waterSound()),
       advanceNote_(*form.PaintBox1,
                    [&form] { return form.game().GameSettings.AdvanceScore.Current; }),
-      countdown_(*form.PaintBox1,
+      countdown_(*form.PaintBox1, form.Image1->geometry(),
                  [this] { return (std::max(pause_.DelayLeft(), 0) + 999) / 1000; }),
       cursor_(*form.PaintBox1),
       cover_(*form.PaintBox1),
