@@ -1,29 +1,41 @@
 #!/usr/bin/env bash
 # Whole-program figures for the real game on a virtual X display:
-#   - time from exec to the first painted main window (median of 5 starts);
+#   - time from exec to the first painted main window, and memory 3 s after
+#     the start (resident, proportional, private), beside the same for a
+#     bare toolkit window (759 x 494, one label in IPAPGothic): the two are
+#     started alternately, STARTS times each (default 7), so both meet the
+#     same load; medians, and the ratio of the game's first paint to the
+#     bare window's;
 #   - peak resident memory;
 #   - CPU used over 10 s idle after the start-up pass, with the wake-ups;
 #   - CPU used over 10 s of running water at WaterInterval 50, set through
 #     the difficulty window and with a path laid by a scripted player.
-# usage: scripts/measure-desktop.sh [build-dir]   (default build-bench)
+# usage: [STARTS=N] scripts/measure-desktop.sh [build-dir]   (default build-bench)
+# On a shared machine, pin it: taskset -c 13,14 scripts/measure-desktop.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 here=$PWD
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDROMLY_BUILD_BENCH=ON -DDROMLY_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target dromly dromly_data_files dromly-first-paint dromly-next-move >/dev/null
+cmake --build "$build" --target dromly dromly_data_files dromly-first-paint dromly-next-move \
+  dromly-bare-window >/dev/null
 
 game=$here/$build/src/ui/dromly
 probe=$here/$build/bench/desktop/dromly-first-paint
 next_move=$here/$build/bench/desktop/dromly-next-move
+bare=$here/$build/bench/desktop/dromly-bare-window
+bare_colour='#306090'  # the bare window's face
+starts=${STARTS:-7}
 data=$here/$build/data
 work=$(mktemp -d)
 
 xvfb_pid=""
 game_pid=""
+keeper_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$keeper_pid" ] && kill "$keeper_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -40,8 +52,13 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 unset QT_QPA_PLATFORM
 
 # Starts the game through the probe; sets game_pid, window and paint_ms.
+# With "bare", the bare window instead.
 launch() {
-  (cd "$data" && "$probe" "Dromly" bord-5.bmp "$game" >"$work/probe.out" 2>>"$work/game.log")
+  if [ "${1:-}" = bare ]; then
+    (cd "$data" && "$probe" "bare Qt window" "$bare_colour" "$bare" >"$work/probe.out" 2>>"$work/bare.log")
+  else
+    (cd "$data" && "$probe" "Dromly" bord-5.bmp "$game" >"$work/probe.out" 2>>"$work/game.log")
+  fi
   game_pid=$(sed -n 's/^pid=//p' "$work/probe.out")
   window=$(sed -n 's/^window=//p' "$work/probe.out")
   paint_ms=$(sed -n 's/^paint_ms=//p' "$work/probe.out")
@@ -80,15 +97,43 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.05; }
 # Sleeps until `offset` seconds after the time stamp `since`.
 sleep_until() { sleep "$(awk -v s="$1" -v o="$2" -v now="$(date +%s.%N)" 'BEGIN { d = s + o - now; print (d > 0 ? d : 0) }')"; }
 
-echo "== exec to first painted main window (5 starts)"
-: >"$work/paints"
-for run in 1 2 3 4 5; do
-  launch
-  echo "start $run: mapped ${map_ms} ms, painted ${paint_ms} ms"
-  echo "$paint_ms" >>"$work/paints"
-  stop_game
+# Resident, proportional and private memory (kB) of a process, from smaps_rollup.
+memory_kb() {
+  awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } /^Private_(Clean|Dirty):/ { v += $2 }
+       END { print r, p, v }' /proc/"$1"/smaps_rollup
+}
+
+# A bare window kept open through the starts: the toolkit's library pages
+# are then always shared with one other process, however many others the
+# machine happens to run, so that "private" counts what each program has
+# beyond a toolkit program, not whether another one happened to be running.
+(cd "$work" && exec "$bare") >/dev/null 2>&1 &
+keeper_pid=$!
+sleep 1
+echo "== exec to first paint and memory 3 s after the start: the game and a bare window, alternately ($starts starts each)"
+: >"$work/game-starts"
+: >"$work/bare-starts"
+for run in $(seq "$starts"); do
+  for who in game bare; do
+    launch_time=$(date +%s.%N)
+    [ $who = bare ] && launch bare || launch
+    sleep_until "$launch_time" 3
+    read -r rss pss private < <(memory_kb "$game_pid")
+    echo "start $run, $who: mapped ${map_ms} ms, painted ${paint_ms} ms; at 3 s: resident $rss kB, proportional $pss kB, private $private kB"
+    echo "$paint_ms $rss $pss $private" >>"$work/$who-starts"
+    stop_game
+  done
 done
-first_paint=$(median <"$work/paints")
+column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
+kill "$keeper_pid" 2>/dev/null; keeper_pid=""
+first_paint=$(column_median "$work/game-starts" 1)
+bare_paint=$(column_median "$work/bare-starts" 1)
+paint_ratio=$(awk -v g="$first_paint" -v b="$bare_paint" 'BEGIN { printf "%.2f", g / b }')
+for who in game bare; do
+  for column in 2 3 4; do
+    eval "${who}_mem_$column=\$(column_median \"\$work/\$who-starts\" \$column)"
+  done
+done
 
 echo "== idle after the start-up pass"
 launch
@@ -145,8 +190,13 @@ stop_game
 
 echo
 echo "== figures"
-printf '%-44s %s\n' "exec to first painted window (median of 5)" "$first_paint ms"
-printf '%-44s %s\n' "peak resident memory" "$((peak_rss / 1024)) MiB ($peak_rss kB)"
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
+printf '%-44s %s\n' "exec to first paint, median of $starts" "game $first_paint ms, bare window $bare_paint ms"
+printf '%-44s %s\n' "  the game's over the bare window's" "× $paint_ratio"
+printf '%-44s %s\n' "resident memory 3 s after the start" "game $(mib "$game_mem_2"), bare window $(mib "$bare_mem_2")"
+printf '%-44s %s\n' "proportional memory (Pss) then" "game $(mib "$game_mem_3"), bare window $(mib "$bare_mem_3")"
+printf '%-44s %s\n' "private memory (Private_Clean + _Dirty)" "game $(mib "$game_mem_4"), bare window $(mib "$bare_mem_4"), difference $(mib $((game_mem_4 - bare_mem_4)))"
+printf '%-44s %s\n' "peak resident memory of the game" "$((peak_rss / 1024)) MiB ($peak_rss kB)"
 printf '%-44s %s\n' "idle 10 s: CPU of one core" "$idle_cpu % ($idle_wakeups wake-ups)"
 if [ -n "$water_cpu" ]; then
   printf '%-44s %s\n' "water at 50 ms, 10 s: CPU of one core" "$water_cpu % ($water_wakeups wake-ups)"

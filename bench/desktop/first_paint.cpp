@@ -4,7 +4,8 @@
 // what the reference picture holds at that row (the board's background).
 // The row is read every millisecond. The program is left running.
 //
-// usage: dromly-first-paint TITLE REFERENCE.bmp PROGRAM [ARGS...]
+// usage: dromly-first-paint TITLE REFERENCE PROGRAM [ARGS...]
+//   REFERENCE: a picture file, or #RRGGBB for a window of one colour
 // prints: pid=N, window=ID, map_ms=T, paint_ms=T
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 
+#include <QColor>
 #include <QImage>
 
 #include "window_grab.h"
@@ -56,6 +58,17 @@ double MatchingShare(const QImage& row, const QImage& reference, int y) {
     return static_cast<double>(same) / width;
 }
 
+QImage ReferencePicture(const QString& reference) {
+    if (reference.startsWith(QLatin1Char('#'))) {
+        const QColor colour(reference);
+        if (!colour.isValid()) return {};
+        QImage plain(4096, 4096, QImage::Format_RGB32);
+        plain.fill(colour);
+        return plain;
+    }
+    return QImage(reference).convertToFormat(QImage::Format_RGB32);
+}
+
 pid_t Launch(char** argv) {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -87,11 +100,10 @@ Window AwaitMap(Display* display, const char* title, Clock::time_point start) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s TITLE REFERENCE.bmp PROGRAM [ARGS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TITLE REFERENCE PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
-    const QImage reference =
-        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QImage reference = ReferencePicture(QString::fromLocal8Bit(argv[2]));
     Display* display = XOpenDisplay(nullptr);
     if (reference.isNull() || !display) {
         std::fprintf(stderr, "no reference picture or no display\n");
