@@ -20,6 +20,7 @@ void MessageBoxReporter::ReportUnreadableFiles(const QStringList& filesAndReason
                                mainWindow_);
         box_->setAttribute(Qt::WA_DeleteOnClose);
         box_->setWindowModality(Qt::NonModal);
+        box_->setTextFormat(Qt::PlainText);  // a file name is never markup
         // Closed, it deletes itself later; the next failure starts a new box at once.
         connect(box_, &QDialog::finished, this, [this] {
             box_ = nullptr;
