@@ -3,7 +3,7 @@
 
 #include "platform/sound_backend.h"
 #include "sound/event_sounds.h"
-#include "sound/water_player.h"
+#include "sound/lazy_water.h"
 
 namespace dromly {
 namespace {
@@ -20,7 +20,7 @@ public:
 
 private:
     EventSounds events_;
-    WaterPlayer water_;
+    LazyWater water_;
 };
 
 }  // namespace

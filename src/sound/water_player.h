@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/wave_image.h"
+#include "sound/water_loop.h"
 
 class QAudioSink;
 
@@ -13,21 +14,21 @@ namespace dromly {
 
 class LoopingAudioDevice;
 
-class WaterPlayer {
+class WaterPlayer final : public WaterLoop {
 public:
     WaterPlayer();
-    ~WaterPlayer();
+    ~WaterPlayer() override;
     WaterPlayer(const WaterPlayer&) = delete;
     WaterPlayer& operator=(const WaterPlayer&) = delete;
 
-    void Start(const WaveImage& image);
-    void Stop();
+    void Start(const WaveImage& image) override;
+    void Stop() override;
     // A suspended sink keeps the loop's place.
-    void Suspend();
-    void Resume();
-    bool HasSink() const { return sink_ != nullptr; }
+    void Suspend() override;
+    void Resume() override;
+    bool HasSink() const override { return sink_ != nullptr; }
     // Sounding: neither stopped nor suspended, on a live server.
-    bool IsPlaying() const;
+    bool IsPlaying() const override;
 
 private:
     // The device outlives the sink that pulls from it: both go in Stop.
