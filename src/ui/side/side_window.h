@@ -18,4 +18,8 @@ void ShowAndRaise(QWidget& window);
 // Enter and Return on any button of `window` click it, as Space does.
 void EnterPressesButtons(QWidget& window);
 
+// Under X, asks the window manager to leave `window` off the task bar and the
+// pager, each time it is shown. Elsewhere the transient parent says as much.
+void KeepOffTaskBar(QWidget& window);
+
 }  // namespace dromly

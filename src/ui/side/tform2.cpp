@@ -92,6 +92,7 @@ void TForm2::BuildControls() {
     for (QPushButton* button : order) button->setAutoDefault(false);
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     EnterPressesButtons(*this);
+    KeepOffTaskBar(*this);
 }
 
 void TForm2::ConnectHandlers() {

@@ -80,6 +80,7 @@ void TForm3::BuildControls() {
     for (int i = 1; i < RadioGroup2->ItemCount(); ++i)
         setTabOrder(RadioGroup2->Item(i - 1), RadioGroup2->Item(i));
     EnterPressesButtons(*this);
+    KeepOffTaskBar(*this);
 }
 
 void TForm3::ConnectHandlers() {

@@ -17,6 +17,7 @@ TForm4::TForm4(TForm1& form1)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       form1_(form1) {
     setWindowTitle(QStringLiteral("３段階突破　　あんたはえらーい！！"));
+    KeepOffTaskBar(*this);
     setFixedSize(382, 311);
 }
 

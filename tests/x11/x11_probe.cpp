@@ -1,0 +1,90 @@
+// Run under Xvfb on the xcb platform: each side window names the main window
+// in WM_TRANSIENT_FOR and asks to be left off the task bar and the pager,
+// every time it is shown; the main window keeps its task-bar entry.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/japanese_fonts.h"
+#include "side_fixture.h"
+
+namespace dromly::test {
+namespace {
+
+xcb_connection_t* Connection() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t Atom(const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        Connection(), xcb_intern_atom(Connection(), 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return atom;
+}
+
+std::vector<std::uint32_t> Property(QWidget& window, xcb_atom_t property, xcb_atom_t type) {
+    std::vector<std::uint32_t> values;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        Connection(), xcb_get_property(Connection(), 0, id, property, type, 0, 64), nullptr);
+    if (reply && reply->format == 32) {
+        const auto* held = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.assign(held, held + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+bool Has(const std::vector<std::uint32_t>& values, std::uint32_t value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+TEST(UnderX, SideWindowsAreTransientForTheMainWindowAndOffTheTaskBar) {
+    ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+    SideWindows w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form1));
+    const xcb_atom_t state = Atom("_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = Atom("_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t skipPager = Atom("_NET_WM_STATE_SKIP_PAGER");
+    EXPECT_FALSE(Has(Property(w.form1, state, XCB_ATOM_ATOM), skipTaskbar));
+
+    QWidget* const sides[] = {&w.form2, &w.form3, &w.form4};
+    for (int round = 1; round <= 2; ++round) {  // shown again after being hidden
+        for (QWidget* side : sides) {
+            SCOPED_TRACE(testing::Message()
+                         << side->metaObject()->className() << " round " << round);
+            side->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(side));
+            const auto transientFor = Property(*side, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+            ASSERT_EQ(transientFor.size(), 1u);
+            EXPECT_EQ(transientFor[0], static_cast<std::uint32_t>(w.form1.winId()));
+            const auto states = Property(*side, state, XCB_ATOM_ATOM);
+            EXPECT_TRUE(Has(states, skipTaskbar));
+            EXPECT_TRUE(Has(states, skipPager));
+            EXPECT_TRUE(Has(states, Atom("_NET_WM_STATE_ABOVE")));  // the toolkit's own kept
+            side->hide();
+            // Withdrawn, the window loses its state, as a window manager would drop it.
+            xcb_delete_property(Connection(), static_cast<xcb_window_t>(side->winId()), state);
+            xcb_flush(Connection());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dromly::test
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    dromly::InstallJapaneseFontSubstitutes();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
