@@ -107,7 +107,12 @@ memory_kb() {
 # are then always shared with one other process, however many others the
 # machine happens to run, so that "private" counts what each program has
 # beyond a toolkit program, not whether another one happened to be running.
-(cd "$work" && exec "$bare") >/dev/null 2>&1 &
+# It stands below both probed rows (the bare window's at y 247, the game's
+# at 511): a freshly mapped window has no background of its own and shows
+# whatever lies beneath it until its first picture arrives, so a keeper of
+# the same colour at the bare window's place would be taken for the bare
+# window's first paint the moment it is mapped.
+(cd "$work" && exec "$bare" -geometry +0+530) >/dev/null 2>&1 &
 keeper_pid=$!
 sleep 1
 echo "== exec to first paint and memory 3 s after the start: the game and a bare window, alternately ($starts starts each)"
