@@ -191,7 +191,9 @@ TEST_F(DenseScreen, WaterLinesAreOneGamePixelWideInTheDoubleChannel) {
 TEST_F(DenseScreen, TheResultPictureIsItsDoubleCopy) {
     const QPixmap shown = form1.Image1->pixmap();
     EXPECT_EQ(shown.devicePixelRatio(), Ratio());
-    if (Ratio() == 2) EXPECT_EQ(Opaque(shown.toImage()), copies.result);
+    if (Ratio() == 2) {
+        EXPECT_EQ(Opaque(shown.toImage()), copies.result);
+    }
 }
 
 TEST_F(DenseScreen, ACopyOfTheWrongSizeIsPassedOverForTheOrdinaryPicture) {
