@@ -29,7 +29,7 @@ constexpr TableRow kRows[] = {
 
 constexpr int kTableLeft = 12, kTableRight = 280;
 constexpr int kLabelLeft = 14, kLabelRight = 145;
-constexpr int kScaleLeft = 147, kScaleRight = 278;
+constexpr int kScaleRight = 278;
 constexpr int kSlotLeft = 162, kSlotRight = 264;
 
 void DrawFrameAndPanels(QPainter& painter) {
