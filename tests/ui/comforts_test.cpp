@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "game/geometry.h"
+#include "painted_regions.h"
 #include "picture_folder.h"
 #include "platform/event_beeper.h"
 #include "platform/water_sound.h"
@@ -20,6 +21,8 @@
 #include "ui/main/how_to_play.h"
 #include "ui/main/player_comforts.h"
 #include "ui/main/tform1.h"
+#include "ui/side/tform2.h"
+#include "wait_until.h"
 
 namespace dromly::test {
 namespace {
@@ -64,7 +67,8 @@ protected:
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        QTRY_VERIFY_WITH_TIMEOUT(!form.Timer2.isActive(), 2000);  // past the start-up pass
+        ASSERT_TRUE(
+            WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));  // past the start-up pass
     }
     // A key pressed and released as the window system delivers it, to
     // whichever widget has the focus.
@@ -202,7 +206,7 @@ TEST_F(Comforts, AKeyboardLaidPieceIsAMousePressInThatCell) {
     SeededRandom sameChance{15};
     TForm1 other(&reporter, &sameChance);
     other.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!other.Timer2.isActive(), 2000);
+    ASSERT_TRUE(WaitUntil([&] { return !other.Timer2.isActive(); }, 2000));
     QTest::mouseClick(other.Button1, Qt::LeftButton);
     QTest::mouseClick(other.PaintBox1, Qt::LeftButton, {},
                       QPoint(CellX(ahead) + 3, CellY(ahead) + 37));
@@ -270,6 +274,22 @@ TEST_F(Comforts, MuteSilencesEverySoundAndShowsItsMarkOverTheSurfaceOnly) {
     EXPECT_FALSE(form.waterSound().Muted());
     const QImage& now = BackBuffer();
     EXPECT_EQ(Shown(form).copy(mark), now.copy(mark));
+}
+
+TEST_F(Comforts, TheAdvanceScoreNoteFollowsTheDifficultyWindow) {
+    comforts().SetShowAdvanceScore(true);
+    const QRect note(648, 148, 28, 32);
+    const QImage before = Shown(form).copy(note);
+    PaintedRegions painted;
+    form.PaintBox1->installEventFilter(&painted);
+    QTest::qWait(100);  // the note's first showing has been painted
+    for (const bool defaults : {false, true}) {
+        painted.region = {};
+        defaults ? form.form2().Button7Click() : form.form2().Button6Click();
+        ASSERT_TRUE(WaitUntil([&] { return painted.region.contains(note); }, 2000));
+    }
+    EXPECT_EQ(form.game().GameSettings.AdvanceScore.Current, 2000);
+    EXPECT_EQ(Shown(form).copy(note), before) << "back at the default, the note reads as before";
 }
 
 TEST_F(Comforts, F1OpensHowToPlayWhoseChoicesShowTheNotes) {

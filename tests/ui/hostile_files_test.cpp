@@ -17,6 +17,7 @@
 #include "hang_guard.h"
 #include "picture_folder.h"
 #include "ui/main/tform1.h"
+#include "wait_until.h"
 
 namespace dromly::test {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(HostileFiles, EachIsReportedByNameAndTheGameGoesOn) {
               ColourOfFile("endorg.bmp"));
 
     form.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Timer2.isActive(), 2000);  // the start-up pass
+    ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));  // the start-up pass
     ASSERT_EQ(reporter.reports.size(), 2);
     EXPECT_EQ(reporter.reports[1], QStringList{"go.bmp" + kNotAFile});
     EXPECT_TRUE(form.Button1->isEnabled());
@@ -111,7 +112,7 @@ TEST_F(HostileFiles, OneBoxOverTheGameListsThemAllUntilItIsClosed) {
     TForm1 form;
     EXPECT_TRUE(ShownBoxes().isEmpty()) << "shown before the main window";
     form.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Timer2.isActive(), 2000);  // the start-up pass
+    ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));  // the start-up pass
     ASSERT_EQ(ShownBoxes().size(), 1);
     QMessageBox* box = ShownBoxes().front();
     ExpectOverTheMainWindow(box, form);
@@ -128,7 +129,7 @@ TEST_F(HostileFiles, OneBoxOverTheGameListsThemAllUntilItIsClosed) {
     ExpectOverTheMainWindow(ShownBoxes().front(), form);
 
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(ShownBoxes().isEmpty(), 2000);
+    ASSERT_TRUE(WaitUntil([&] { return ShownBoxes().isEmpty(); }, 2000));
 
     // Failing again after the box was closed shows it again, with only the new failures.
     folder.Remove("bord-5.bmp");

@@ -12,6 +12,7 @@
 #include "picture_folder.h"
 #include "ui/main/board_surface.h"
 #include "ui/main/tform1.h"
+#include "wait_until.h"
 
 namespace dromly::test {
 namespace {
@@ -20,7 +21,8 @@ class MainWindow : public testing::Test {
 protected:
     void SetUp() override {
         form.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!form.Timer2.isActive(), 2000);  // past the first tick
+        ASSERT_TRUE(
+            WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));  // past the first tick
     }
     int EmptyCell() const {
         for (int cell = 1; cell <= kCells; ++cell)

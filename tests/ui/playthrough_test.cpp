@@ -13,6 +13,7 @@
 #include "picture_folder.h"
 #include "ui/main/board_surface.h"
 #include "ui/main/tform1.h"
+#include "wait_until.h"
 
 namespace dromly::test {
 namespace {
@@ -94,7 +95,7 @@ TEST(PlayThrough, LayingAPathAheadOfTheWaterClearsTheStage) {
     SeededRandom random(2026);
     TForm1 form(&reporter, &random);
     form.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Timer2.isActive(), 2000);
+    ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));
 
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     ASSERT_TRUE(form.Timer1.isActive());

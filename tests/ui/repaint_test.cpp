@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include <QEvent>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QRegion>
 #include <QTest>
@@ -12,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "game/panel_places.h"
+#include "painted_regions.h"
 #include "picture_folder.h"
 #include "ui/main/board_surface.h"
 #include "ui/main/tform1.h"
+#include "wait_until.h"
 
 namespace dromly::test {
 namespace {
@@ -23,23 +23,12 @@ QRect ToQRect(Rect r) {
     return {r.left, r.top, r.width(), r.height()};
 }
 
-// Gathers the regions the board surface is given to paint.
-class PaintedRegions final : public QObject {
-public:
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 class BoardRepaint : public testing::Test {
 protected:
     void SetUp() override {
         form.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!form.Timer2.isActive(), 2000);  // past the start-up pass
+        ASSERT_TRUE(
+            WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));  // past the start-up pass
         form.PaintBox1->installEventFilter(&painted);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         // Start repaints the whole surface; each step below sees its own repaints.
@@ -68,7 +57,7 @@ protected:
         const QImage before = kept().copy();
         painted.region = {};
         act();
-        QTRY_VERIFY_WITH_TIMEOUT(!painted.region.isEmpty(), 2000);
+        ASSERT_TRUE(WaitUntil([&] { return !painted.region.isEmpty(); }, 2000));
         Settle();
         for (const QRect& place : places)
             EXPECT_TRUE((QRegion(place) - painted.region).isEmpty())

@@ -9,6 +9,7 @@
 #include "picture_folder.h"
 #include "platform/picture_set.h"
 #include "ui/main/tform1.h"
+#include "wait_until.h"
 
 namespace dromly::test {
 namespace {
@@ -77,7 +78,7 @@ TEST(StartUp, TheFirstWaterTickEndsTheGameThatNeverBegan) {
     EXPECT_EQ(form.Timer2.interval(), 130);
     EXPECT_EQ(ShownPixel(form.Image1, 45, 2), qRgb(255, 255, 0));  // the built-in "終わり"
 
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Timer2.isActive(), 2000);
+    ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));
     EXPECT_EQ(ShownPixel(form.Image1, 45, 2), ColourOfFile("go.bmp"));
     EXPECT_TRUE(form.Image1->isVisible() || !form.isVisible());
     EXPECT_TRUE(form.Button1->isEnabled());

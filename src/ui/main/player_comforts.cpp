@@ -138,22 +138,14 @@ void PlayerComforts::SetShowDelayLeft(bool shown) {
     FollowNotes();
 }
 
-// The advance score can change in the difficulty window, which tells no one:
-// while the note shows, every click or key anywhere repaints it.
 void PlayerComforts::SetShowAdvanceScore(bool shown) {
     if (shown == showAdvanceScore_) return;
     showAdvanceScore_ = shown;
-    if (shown)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
     FollowNotes();
 }
 
-bool PlayerComforts::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
-        advanceNote_.Refresh();
-    return QObject::eventFilter(watched, event);
+void PlayerComforts::SettingsChanged() {
+    advanceNote_.Refresh();
 }
 
 void PlayerComforts::MoveCursor(int dx, int dy) {

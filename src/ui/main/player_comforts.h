@@ -39,6 +39,8 @@ public:
     void ShowHowToPlay();
     void SetShowDelayLeft(bool shown);
     void SetShowAdvanceScore(bool shown);
+    // The difficulty window changed a setting: the advance-score note follows.
+    void SettingsChanged();
 
     bool Paused() const { return pause_.Paused(); }
     bool Muted() const { return muted_; }
@@ -46,9 +48,6 @@ public:
     int CursorCell() const { return cursorCell_; }
     // Null until F1 first opens it.
     HowToPlay* HowToPlayWindow() const { return howToPlay_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool GameRuns() const;

@@ -71,6 +71,11 @@ void TForm1::AttachSideWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
     form2_ = form2;
     form3_ = form3;
     form4_ = form4;
+    if (form2) FollowSettings(*form2);
+}
+
+void TForm1::FollowSettings(TForm2& form2) {
+    connect(&form2, &TForm2::SettingsChanged, this, [this] { comforts_->SettingsChanged(); });
 }
 
 namespace {
@@ -87,7 +92,10 @@ Form& BuiltOnce(Form*& used, std::unique_ptr<Form>& own, TForm1& form1) {
 }  // namespace
 
 TForm2& TForm1::form2() {
-    return BuiltOnce(form2_, ownForm2_, *this);
+    const bool firstUse = !form2_;
+    TForm2& form = BuiltOnce(form2_, ownForm2_, *this);
+    if (firstUse) FollowSettings(form);
+    return form;
 }
 
 TForm3& TForm1::form3() {

@@ -92,6 +92,8 @@ private:
     template <typename Handler>
     void Handle(Handler handler);
     void BoardChanged(Rect area) override;
+    // The comforts' notes follow the settings the difficulty window changes.
+    void FollowSettings(TForm2& form2);
     void PaintPicturesForRatio();
     QTimer& timer(TimerId id);
     ProblemReporter& reporter() { return *reporter_; }

@@ -130,6 +130,7 @@ void TForm2::StepSetting(std::size_t row, bool up) {
     std::int32_t& value = (settings().*kSettingRows[row].setting).Current;
     value = up ? StepUp(value, range) : StepDown(value, range);
     ShowSetting(row);
+    Q_EMIT SettingsChanged();
 }
 
 void TForm2::Button7Click() {
@@ -138,6 +139,7 @@ void TForm2::Button7Click() {
     all.WaterInterval.Current = all.WaterInterval.Default;
     all.AdvanceScore.Current = all.AdvanceScore.Default;
     SetShapeWidths();
+    Q_EMIT SettingsChanged();
     beep_();
 }
 

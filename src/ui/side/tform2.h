@@ -53,6 +53,10 @@ public:
     BarShape* Shape3 = nullptr;
     QPushButton* Button9 = nullptr;
 
+Q_SIGNALS:
+    // A step button or "初期値" changed the game's settings.
+    void SettingsChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
