@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "pixel_ratio.h"
+#include "ui/common/pixel_ratio.h"
 
 namespace dromly {
 

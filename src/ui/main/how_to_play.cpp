@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/side/side_window.h"
+#include "ui/common/side_window.h"
 
 namespace dromly {
 namespace {

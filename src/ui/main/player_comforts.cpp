@@ -12,7 +12,7 @@
 #include "game/geometry.h"
 #include "how_to_play.h"
 #include "tform1.h"
-#include "ui/side/side_window.h"
+#include "ui/common/side_window.h"
 
 namespace dromly {
 namespace {

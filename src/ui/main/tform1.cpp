@@ -13,15 +13,15 @@
 #include "board_surface.h"
 #include "builtin_pictures.h"
 #include "message_box_reporter.h"
-#include "pixel_ratio.h"
 #include "platform/picture_file.h"
 #include "platform/sound_module.h"
 #include "player_comforts.h"
-#include "ui/side/side_window.h"
+#include "ui/common/pixel_ratio.h"
+#include "ui/common/side_window.h"
+#include "ui/common/window_placement.h"
 #include "ui/side/tform2.h"
 #include "ui/side/tform3.h"
 #include "ui/side/tform4.h"
-#include "window_placement.h"
 
 namespace dromly {
 namespace {

@@ -6,7 +6,7 @@
 #include "board_surface.h"
 #include "platform/picture_file.h"
 #include "tform1.h"
-#include "ui/side/side_window.h"
+#include "ui/common/side_window.h"
 #include "ui/side/tform2.h"
 #include "ui/side/tform3.h"
 #include "ui/side/tform4.h"

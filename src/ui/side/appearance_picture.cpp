@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "raised_panel.h"
-#include "ui/main/pixel_ratio.h"
+#include "ui/common/pixel_ratio.h"
 
 namespace dromly {
 

@@ -4,7 +4,7 @@
 
 #include "pixel_font.h"
 #include "raised_panel.h"
-#include "ui/main/pixel_ratio.h"
+#include "ui/common/pixel_ratio.h"
 
 namespace dromly {
 

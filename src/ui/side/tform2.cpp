@@ -8,11 +8,11 @@
 #include "difficulty_picture.h"
 #include "pixel_font.h"
 #include "setting_steps.h"
-#include "side_window.h"
 #include "tform3.h"
-#include "ui/main/pixel_ratio.h"
+#include "ui/common/pixel_ratio.h"
+#include "ui/common/side_window.h"
+#include "ui/common/window_placement.h"
 #include "ui/main/tform1.h"
-#include "ui/main/window_placement.h"
 
 namespace dromly {
 

@@ -9,10 +9,10 @@
 #include "appearance_picture.h"
 #include "pixel_font.h"
 #include "radio_group.h"
-#include "side_window.h"
-#include "ui/main/pixel_ratio.h"
+#include "ui/common/pixel_ratio.h"
+#include "ui/common/side_window.h"
+#include "ui/common/window_placement.h"
 #include "ui/main/tform1.h"
-#include "ui/main/window_placement.h"
 
 namespace dromly {
 

@@ -6,9 +6,9 @@
 #include <QHideEvent>
 #include <QPainter>
 
-#include "side_window.h"
+#include "ui/common/side_window.h"
+#include "ui/common/window_placement.h"
 #include "ui/main/tform1.h"
-#include "ui/main/window_placement.h"
 
 namespace dromly {
 
