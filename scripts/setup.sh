@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Everything ./test.sh and scripts/build-deb.sh use; dpkg-buildpackage
+# always asks for build-essential, whatever the package itself needs.
 packages=(
+  build-essential
   cmake ninja-build g++ pkgconf
   qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
@@ -16,19 +19,37 @@ packages=(
   clang-format
   qt6-wayland weston xwayland
   dpkg-dev fakeroot lintian debhelper
+  x11-utils man-db
+  openbox xfwm4 dbus-daemon wmctrl
 )
+
+installed() {
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
+}
 
 install_missing() {
   local missing=()
   for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    installed "$p" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "scripts/setup.sh: ${#missing[@]} Debian packages are missing, and installing them" \
+        "needs root: you are not root, and sudo is not installed. Either run this again as" \
+        "root, or install them as root and then run it again as yourself:" >&2
+      echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Through sudo, which keeps none of the caller's environment, env hands
+  # the installer its setting.
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 install_missing
