@@ -5,6 +5,7 @@
 #include "app_title.h"
 #include "platform/japanese_fonts.h"
 #include "platform_choice.h"
+#include "text_locale.h"
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_XCB_NO_MITSHM", "1");
     dromly::ChoosePlatformFromEnvironment();
     QApplication app(argc, argv);
+    dromly::UseUtf8CharacterType();
     QApplication::setApplicationName(dromly::kApplicationTitle);
     QGuiApplication::setDesktopFileName(dromly::kDesktopId);
     dromly::InstallJapaneseFontSubstitutes();
