@@ -7,39 +7,8 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 status=0
 
-echo "== format"
-# Every C++ file in the one house format (.clang-format).
-if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
-  echo "some files are not formatted: run clang-format -i on them"
-  status=1
-fi
-
-echo "== source lists"
-# Each test folder is named in tests/CMakeLists.txt; one left out would never build.
-for list in tests/*/CMakeLists.txt; do
-  area=$(basename "$(dirname "$list")")
-  if ! grep -Eq "^set\(DROMLY_TEST_AREAS( [a-z_]+)* $area( |\))" tests/CMakeLists.txt; then
-    echo "tests/$area is missing from DROMLY_TEST_AREAS in tests/CMakeLists.txt"
-    status=1
-  fi
-done
-
-# Sources are listed by name in CMake, so a new .cpp file must be added to
-# the CMakeLists.txt of its folder or of one above it.
-while IFS= read -r source; do
-  dir=$(dirname "$source") name=$(basename "$source") listed=no
-  while [ "$dir" != . ]; do
-    if [ -f "$dir/CMakeLists.txt" ] && grep -qwF "$name" "$dir/CMakeLists.txt"; then
-      listed=yes
-      break
-    fi
-    dir=$(dirname "$dir")
-  done
-  if [ $listed = no ]; then
-    echo "$source is in no CMakeLists.txt source list"
-    status=1
-  fi
-done < <(git ls-files '*.cpp')
+# The format and source-list checks, on the files on disk (no git needed).
+scripts/check-sources.sh || status=1
 
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
