@@ -65,7 +65,7 @@ if [ $on_display = 1 ]; then
 fi
 
 build=$1
-for tool in cmake desktop-file-validate appstreamcli identify strace xvfb-run xdotool timeout; do
+for tool in cmake desktop-file-validate appstreamcli identify strace xvfb-run xdotool timeout man; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
 done
 strace -o /dev/null true 2>/dev/null || { echo "FAIL: strace cannot trace here (is ptrace forbidden?)"; exit 1; }
@@ -96,6 +96,18 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 # The tree check also sees that the metadata's launchable is installed.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+echo "== the manual page, in the C locale and in UTF-8"
+# A terminal in the C locale cannot show Japanese: the page must still be
+# read without a warning, with the labels' readings where the labels stand.
+page=$root/share/man/man6/dromly.6
+for locale in C C.UTF-8; do
+  env -i PATH=/usr/bin:/bin HOME="$HOME" LC_ALL=$locale MANWIDTH=80 \
+    man -l "$page" >"$work/man.$locale" 2>"$work/man.err" || fail "man -l in $locale failed"
+  [ -s "$work/man.err" ] && fail "man -l in $locale: $(head -n 3 "$work/man.err")"
+done
+grep -qF 'start button ("kaishi")' "$work/man.C" || fail "the C locale's page lacks the start button's reading"
+grep -qF 'start button (“開始”)' "$work/man.C.UTF-8" || fail "the UTF-8 page lacks the start button's label"
 
 echo "== what the desktop entry names is installed"
 entry_value() { sed -n "s/^$1=//p" "$desktop"; }
