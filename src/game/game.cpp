@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "data_files.h"
 #include "setting_ranges.h"
 #include "stages.h"
 
@@ -9,11 +10,12 @@ namespace dromly {
 
 Game::Game(GameHost& host, RandomSource& random) : host_(host), random_(random) {}
 
+// The first of each of the appearance window's groups.
 void Game::SetDefaultAppearance() {
-    Appearance.BackgroundFile = "bord-5.bmp";
-    Appearance.PipeSheetFile = "p.bmp";
-    Appearance.SourceSheetFile = "ps.bmp";
-    Appearance.FixedPipeSheetFile = "pt.bmp";
+    Appearance.BackgroundFile = kBackgroundLooks[0].file;
+    Appearance.PipeSheetFile = kPipeSetLooks[0].pipeSheet;
+    Appearance.SourceSheetFile = kPipeSetLooks[0].sourceSheet;
+    Appearance.FixedPipeSheetFile = kPipeSetLooks[0].fixedPipeSheet;
 }
 
 void Game::SetDefaults() {
@@ -24,6 +26,16 @@ void Game::SetDefaults() {
     GameSettings.StartDelay = {kStartDelayRange.initial, kStartDelayRange.initial};
     GameSettings.WaterInterval = {kWaterIntervalRange.initial, kWaterIntervalRange.initial};
     GameSettings.AdvanceScore = {kAdvanceScoreRange.initial, kAdvanceScoreRange.initial};
+}
+
+std::string Game::PictureFile(PictureId picture) const {
+    switch (picture) {
+        case PictureId::BackBuffer: return Appearance.BackgroundFile;
+        case PictureId::PipeSheet: return Appearance.PipeSheetFile;
+        case PictureId::SourceSheet: return Appearance.SourceSheetFile;
+        case PictureId::FixedPipeSheet: return Appearance.FixedPipeSheetFile;
+        default: return std::string(FixedPictureFile(picture));
+    }
 }
 
 bool Game::IsCellEmpty(std::int32_t cell) const {

@@ -5,7 +5,7 @@
 //
 // Where Game's methods live:
 //   game.cpp           the constructor, SetDefaultAppearance, SetDefaults,
-//                      IsCellEmpty, AddToScore
+//                      PictureFile, IsCellEmpty, AddToScore
 //   game_setup.cpp     Button1Click (Start), RandomInteriorCell, LayObstacles,
 //                      LayFixedPipes and the cell drawing they share
 //   piece_queue.cpp    AdvanceQueue, DrawPlacedPiece, PaintBox1MouseDown,
@@ -18,7 +18,8 @@
 //   celebration.cpp    Timer3Timer, Timer4Timer, ShowClownFrame, ShowDogFrame
 // The rules' fixed facts have their own headers: geometry.h (cells, codes,
 // edge classes), directions.h, stages.h, setting_ranges.h, panel_places.h,
-// celebration_strips.h, picture_sizes.h.
+// celebration_strips.h, picture_sizes.h; the files it reads, data_files.h and
+// looks.h.
 //
 // The handlers are named after the window's control and its event:
 //   Button1Click        "開始", Start a game
@@ -88,6 +89,9 @@ public:
     // load, by SetDefaultAppearance.
     void SetDefaultAppearance();
     void SetDefaults();
+    // The file a picture of the main window is loaded from: for the
+    // background and the three sheets the one Appearance names.
+    std::string PictureFile(PictureId picture) const;
 
     // Handlers of the main window.
     void Button1Click();  // Start

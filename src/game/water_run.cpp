@@ -1,4 +1,5 @@
 // The water's run: one line a tick along the strokes, and the game's end.
+#include "data_files.h"
 #include "game.h"
 #include "stages.h"
 
@@ -67,9 +68,9 @@ void Game::EndGame() {
     // rest of the game's end does not depend on it.
     if (cleared && Stage < kLastStage) {
         ++Stage;
-        host_.LoadResultPicture("ome.bmp");
+        host_.LoadResultPicture(std::string(kClearedPictureFile));
     } else {
-        host_.LoadResultPicture("go.bmp");
+        host_.LoadResultPicture(std::string(kGameOverPictureFile));
         Stage = kFirstStage;
         ObstacleCount = ObstaclesForStage(kFirstStage);
     }

@@ -1,14 +1,9 @@
 #include "picture_file.h"
 
 #include "bmp_file.h"
+#include "game/data_files.h"
 
 namespace dromly {
-
-QString DoubleSizeName(const QString& file) {
-    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0) return file + QStringLiteral("@2x");
-    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
-}
 
 QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString* problem) {
     BmpResult ordinary = ReadBmpFile(file, size);
@@ -17,7 +12,8 @@ QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString
         return {};
     }
     if (scale == 2) {
-        BmpResult doubled = ReadBmpFile(DoubleSizeName(file), {size.width * 2, size.height * 2});
+        BmpResult doubled = ReadBmpFile(QString::fromStdString(DoubleSizeName(file.toStdString())),
+                                        {size.width * 2, size.height * 2});
         if (!doubled.image.isNull() && doubled.image.size() == ordinary.image.size() * 2) {
             doubled.image.setDevicePixelRatio(2);
             return doubled.image;

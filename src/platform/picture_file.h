@@ -2,7 +2,8 @@
 // A picture file read for a screen of a given density. Beside "NAME.bmp" may
 // stand "NAME@2x.bmp", the same picture drawn at twice the resolution: at
 // scale 2 it is used when it can be read and has exactly twice the size of
-// "NAME.bmp"; otherwise "NAME.bmp" is used, as on any other screen.
+// "NAME.bmp"; otherwise "NAME.bmp" is used, as on any other screen. The
+// copy's name is made by DoubleSizeName (game/data_files.h).
 
 #include <QImage>
 #include <QString>
@@ -10,9 +11,6 @@
 #include "game/picture_sizes.h"
 
 namespace dromly {
-
-// The name of the double-resolution copy: "bord-5.bmp" gives "bord-5@2x.bmp".
-QString DoubleSizeName(const QString& file);
 
 // The picture of `file`, a file made for a picture of `size` (read through
 // the game's one BMP reader, with its limits), with its device pixel ratio set: 2 for the copy of

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/looks.h"
 #include "generated_data.h"
 
 namespace dromly::test {
 namespace {
-
-constexpr const char* kBackgrounds[] = {"bord-1.bmp", "bord-2.bmp", "bord-3.bmp", "bord-4.bmp",
-                                        "bord-5.bmp"};
 
 // Mean grey level of row `offset` (0..39) of every cell, or of column
 // `offset` when `columns` is set.
@@ -29,9 +27,9 @@ double CellLine(const QImage& board, int offset, bool columns) {
 }
 
 TEST(Backgrounds, EveryCellOfTheBoardHasAVisibleEdge) {
-    for (const char* file : kBackgrounds) {
-        SCOPED_TRACE(file);
-        const QImage board = LoadData(file);
+    for (const BackgroundLook& background : kBackgroundLooks) {
+        SCOPED_TRACE(background.file);
+        const QImage board = LoadData(Name(background.file));
         // Lit along its top and left, shaded along its bottom and right, so the
         // grid lines fall exactly on the cells' own borders.
         for (const bool columns : {false, true}) {
@@ -44,9 +42,9 @@ TEST(Backgrounds, EveryCellOfTheBoardHasAVisibleEdge) {
 
 TEST(Backgrounds, TheScoreRowsGapsMatchTheDigitsOwnBackground) {
     const QRgb display = LoadData("as_dig_g.bmp").pixel(0, 0);
-    for (const char* file : kBackgrounds) {
-        SCOPED_TRACE(file);
-        const QImage board = LoadData(file);
+    for (const BackgroundLook& background : kBackgroundLooks) {
+        SCOPED_TRACE(background.file);
+        const QImage board = LoadData(Name(background.file));
         for (int place = 0; place < 5; ++place) {
             for (int x = 675 + 14 * place; x <= 676 + 14 * place; ++x) {
                 for (int y = 113; y <= 132; ++y) {

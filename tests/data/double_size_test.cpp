@@ -7,22 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data_files.h"
 #include "generated_data.h"
 
 namespace dromly::test {
 namespace {
 
-const char* const kPictureFiles[] = {
-    "bord-1.bmp", "bord-2.bmp", "bord-3.bmp", "bord-4.bmp", "bord-5.bmp", "p.bmp",
-    "ps.bmp",     "pt.bmp",     "p-2.bmp",    "ps-2.bmp",   "pt-2.bmp",   "p-3.bmp",
-    "ps-3.bmp",   "pt-3.bmp",   "p-4.bmp",    "ps-4.bmp",   "pt-4.bmp",   "p-5.bmp",
-    "ps-5.bmp",   "pt-5.bmp",   "kozi1.bmp",  "lev-2.bmp",  "lev-3.bmp",  "as_dig_g.bmp",
-    "as_dig.bmp", "ome.bmp",    "go.bmp",     "endorg.bmp", "piero.bmp",  "inu.bmp",
-};
-
-QString Doubled(const QString& file) {
-    QString name = file;
-    return name.insert(name.lastIndexOf('.'), QStringLiteral("@2x"));
+QString Doubled(std::string_view file) {
+    return QString::fromStdString(DoubleSizeName(file));
 }
 
 // Each 2 × 2 square of `fine` averaged into one pixel.
@@ -59,10 +51,11 @@ double ShareOfFineSquares(const QImage& fine) {
 // is not the ordinary file with each pixel doubled, whose 2 × 2 squares would
 // all be of one colour: even the plain background's gradient is finer.
 TEST(DoubleSizePictures, AreThePicturesDrawnFinerNotEnlarged) {
-    for (const char* file : kPictureFiles) {
-        SCOPED_TRACE(file);
-        const QImage ordinary = LoadData(file);
-        const QImage fine = LoadData(Doubled(file));
+    for (const DataFile& file : DataFiles()) {
+        if (!file.doubled) continue;
+        SCOPED_TRACE(file.name);
+        const QImage ordinary = LoadData(Name(file.name));
+        const QImage fine = LoadData(Doubled(file.name));
         ASSERT_EQ(fine.size(), ordinary.size() * 2);
         EXPECT_LT(MeanDistance(Averaged(fine), ordinary), 24);
         EXPECT_GT(ShareOfFineSquares(fine), 0.03);
@@ -100,10 +93,9 @@ double OpenShare(const QImage& sheet, int piece, int line, bool vertical, QRgb f
 // (and columns) 34..45 at twice the resolution: the channel is open on every
 // one of them and closed on the two just outside it on either side.
 TEST(DoubleSizePictures, ThePipesChannelLiesAtDeviceRows34To45) {
-    for (const char* suffix : {"", "-2", "-3", "-4", "-5"}) {
-        for (const char* stem : {"p", "pt"}) {
-            const QString file = QString("%1%2.bmp").arg(stem, suffix);
-            SCOPED_TRACE(file.toStdString());
+    for (const PipeSetLook& set : kPipeSetLooks) {
+        for (const std::string_view file : {set.pipeSheet, set.fixedPipeSheet}) {
+            SCOPED_TRACE(file);
             const QImage fine = LoadData(Doubled(file));
             for (const bool vertical : {false, true}) {
                 const int piece = vertical ? 1 : 0;  // the straight ways, left-right and top-bottom

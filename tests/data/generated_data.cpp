@@ -8,6 +8,10 @@
 
 namespace dromly::test {
 
+QString Name(std::string_view file) {
+    return QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+}
+
 QString DataPath(const QString& file) {
     return QDir(DROMLY_DATA_DIR).filePath(file);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The data files the build made, and the generator that made them.
 
+#include <string_view>
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -8,6 +10,9 @@
 #include <QStringList>
 
 namespace dromly::test {
+
+// A name from the list of data files, as the toolkit takes it.
+QString Name(std::string_view file);
 
 QString DataPath(const QString& file);
 QImage LoadData(const QString& file);

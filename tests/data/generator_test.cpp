@@ -2,6 +2,9 @@
 // sheet, and a usage error for a wrong command line.
 
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data_files.h"
 #include "generated_data.h"
 
 namespace dromly::test {
@@ -32,7 +36,11 @@ TEST(Generator, TwoRunsWriteTheSameBytesAsTheBuild) {
     ASSERT_TRUE(RunGenerator({first.path()}));
     ASSERT_TRUE(RunGenerator({second.path()}));
     const auto a = Contents(first.path());
-    EXPECT_EQ(a.size(), 61u);  // 30 pictures, their 30 double copies and the sound
+    const std::vector<std::string> names = WrittenFileNames();
+    const std::set<std::string> expected(names.begin(), names.end());
+    std::set<std::string> written;
+    for (const auto& [name, bytes] : a) written.insert(name.toStdString());
+    EXPECT_EQ(written, expected);
     EXPECT_TRUE(a == Contents(second.path()));
     EXPECT_TRUE(a == Contents(DROMLY_DATA_DIR));
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/looks.h"
 #include "generated_data.h"
 
 namespace dromly::test {
@@ -77,17 +78,13 @@ double NearCellsDistance(const QImage& board, const Lab& tile) {
 }
 
 TEST(PiecesOnBoards, EveryPipeSetsTilesStandOutOnEveryBackground) {
-    constexpr const char* kBackgrounds[] = {"bord-5.bmp", "bord-2.bmp", "bord-3.bmp", "bord-4.bmp",
-                                            "bord-1.bmp"};
-    constexpr const char* kSuffixes[] = {"", "-2", "-3", "-4", "-5"};
-    for (const char* background : kBackgrounds) {
-        const QImage board = LoadData(background);
-        for (const char* suffix : kSuffixes) {
-            for (const char* stem : {"p", "pt"}) {
-                const QString sheet = QString(stem) + suffix + ".bmp";
+    for (const BackgroundLook& background : kBackgroundLooks) {
+        const QImage board = LoadData(Name(background.file));
+        for (const PipeSetLook& set : kPipeSetLooks) {
+            for (const std::string_view sheet : {set.pipeSheet, set.fixedPipeSheet}) {
                 // A colour difference of 12 tells two flat colours apart at a glance.
-                EXPECT_GE(NearCellsDistance(board, TileColour(LoadData(sheet))), 12)
-                    << qPrintable(sheet) << " on " << background;
+                EXPECT_GE(NearCellsDistance(board, TileColour(LoadData(Name(sheet)))), 12)
+                    << sheet << " on " << background.file;
             }
         }
     }

@@ -9,21 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "game/geometry.h"
+#include "game/looks.h"
 #include "generated_data.h"
 
 namespace dromly::test {
 namespace {
-
-struct PipeSetFiles {
-    const char* caption;
-    const char* suffix;
-};
-void PrintTo(const PipeSetFiles& set, std::ostream* os) {
-    *os << set.caption;
-}
-constexpr PipeSetFiles kSets[] = {
-    {"普通", ""}, {"ロープ", "-2"}, {"劣化", "-3"}, {"線路", "-4"}, {"蛇腹", "-5"},
-};
 
 // The sides the rules let water through for a piece or fixed pipe.
 std::vector<Side> OpeningsOf(int code) {
@@ -98,22 +88,22 @@ void ExpectOpenExactlyOn(const Channel& channel, const QImage& cell,
     }
 }
 
-class PipeSetTest : public testing::TestWithParam<PipeSetFiles> {
+class PipeSetTest : public testing::TestWithParam<PipeSetLook> {
 protected:
-    QImage Sheet(const char* stem) const {
-        return LoadData(QString(stem) + GetParam().suffix + ".bmp");
-    }
+    QImage Pieces() const { return LoadData(Name(GetParam().pipeSheet)); }
+    QImage Fixed() const { return LoadData(Name(GetParam().fixedPipeSheet)); }
+    QImage Sources() const { return LoadData(Name(GetParam().sourceSheet)); }
 };
 
 TEST_P(PipeSetTest, TheEmptyChannelStandsOutFromTheBlueWater) {
-    const Channel channel(Sheet("p"));
+    const Channel channel(Pieces());
     EXPECT_GT(ColourDistance(channel.Floor(), qRgb(0, 0, 255)), 120);
 }
 
 TEST_P(PipeSetTest, PiecesAndFixedPipesOpenTheirChannelOnTheirSidesOnly) {
-    const Channel channel(Sheet("p"));
-    const QImage pieces = Sheet("p");
-    const QImage fixed = Sheet("pt");
+    const Channel channel(Pieces());
+    const QImage pieces = Pieces();
+    const QImage fixed = Fixed();
     for (int code = 1; code <= 13; ++code) {
         SCOPED_TRACE(testing::Message() << "code " << code);
         const bool isFixed = code >= 8;
@@ -127,8 +117,8 @@ TEST_P(PipeSetTest, PiecesAndFixedPipesOpenTheirChannelOnTheirSidesOnly) {
 }
 
 TEST_P(PipeSetTest, EachSourceOpensOnlyAtItsOutlet) {
-    const Channel channel(Sheet("p"));
-    const QImage sources = Sheet("ps");
+    const Channel channel(Pieces());
+    const QImage sources = Sources();
     for (int o = 1; o <= 4; ++o) {
         SCOPED_TRACE(testing::Message() << "orientation " << o);
         // The source's own water covers the last seven positions before the outlet.
@@ -137,8 +127,8 @@ TEST_P(PipeSetTest, EachSourceOpensOnlyAtItsOutlet) {
 }
 
 TEST_P(PipeSetTest, TheCrossCarriesTheVerticalWayOverTheHorizontalOne) {
-    const Channel channel(Sheet("p"));
-    const QImage cross = Cell(Sheet("p"), 6);
+    const Channel channel(Pieces());
+    const QImage cross = Cell(Pieces(), 6);
     EXPECT_GE(channel.OpenShare(Band(cross, Side::Top, 0, 39)), 0.95);
     EXPECT_GE(channel.OpenShare(Band(cross, Side::Left, 0, 6)), 0.95);
     EXPECT_GE(channel.OpenShare(Band(cross, Side::Right, 0, 6)), 0.95);
@@ -148,20 +138,19 @@ TEST_P(PipeSetTest, TheCrossCarriesTheVerticalWayOverTheHorizontalOne) {
 }
 
 TEST_P(PipeSetTest, FixedPipesLookPlainlyDifferentFromThePlayersPieces) {
-    const QImage pieces = Sheet("p");
-    const QImage fixed = Sheet("pt");
+    const QImage pieces = Pieces();
+    const QImage fixed = Fixed();
     for (int shape = 0; shape < 6; ++shape) {
         SCOPED_TRACE(testing::Message() << "shape " << shape + 1);
         EXPECT_GT(MeanDistance(Cell(pieces, shape), Cell(fixed, shape)), 35);
     }
 }
 
-std::string SetName(const testing::TestParamInfo<PipeSetFiles>& info) {
-    static const char* const kNames[] = {"Clean", "Rope", "Rusty", "Rail", "Bellows"};
-    return kNames[info.index];
+std::string SetName(const testing::TestParamInfo<PipeSetLook>& info) {
+    return std::string(info.param.art);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSets, PipeSetTest, testing::ValuesIn(kSets), SetName);
+INSTANTIATE_TEST_SUITE_P(AllSets, PipeSetTest, testing::ValuesIn(kPipeSetLooks), SetName);
 
 }  // namespace
 }  // namespace dromly::test

@@ -64,10 +64,14 @@ for leftover in usr/bin usr/share/dromly; do
   [ -e "$root/$leftover" ] && fail "/$leftover is packaged: the default install layout leaked in"
 done
 data=$root/usr/share/games/dromly
-# Every data file the build made, as the build made it.
-for file in build/data/*.bmp build/data/*.wav; do
-  cmp -s "$file" "$data/${file##*/}" || fail "${file##*/} is not packaged as built in /usr/share/games/dromly"
+# Every data file the game reads, as the build made it, and nothing else.
+mapfile -t data_files < <(build/tools/data/dromly-data --list)
+[ ${#data_files[@]} -gt 0 ] || fail "dromly-data --list names no files"
+for file in "${data_files[@]}"; do
+  cmp -s "build/data/$file" "$data/$file" || fail "$file is not packaged as built in /usr/share/games/dromly"
 done
+extra=$(LC_ALL=C comm -13 <(printf '%s\n' "${data_files[@]}" | LC_ALL=C sort) <(ls -A "$data" | LC_ALL=C sort))
+[ -z "$extra" ] || fail "/usr/share/games/dromly holds files the game does not read: $extra"
 for file in usr/share/applications/org.dromly.Dromly.desktop usr/share/metainfo/org.dromly.Dromly.metainfo.xml \
   usr/share/icons/hicolor/48x48/apps/org.dromly.Dromly.png usr/share/man/man6/dromly.6.gz \
   usr/share/doc/dromly/copyright usr/share/doc/dromly/changelog.gz; do

@@ -124,19 +124,15 @@ for size in 16 32 48 64 128 256; do
   fi
 done
 
-echo "== every data file the game reads"
-read_by_the_game=(
-  bord-1.bmp bord-2.bmp bord-3.bmp bord-4.bmp bord-5.bmp
-  p.bmp ps.bmp pt.bmp
-  p-2.bmp ps-2.bmp pt-2.bmp p-3.bmp ps-3.bmp pt-3.bmp
-  p-4.bmp ps-4.bmp pt-4.bmp p-5.bmp ps-5.bmp pt-5.bmp
-  kozi1.bmp as_dig.bmp as_dig_g.bmp lev-2.bmp lev-3.bmp
-  piero.bmp inu.bmp endorg.bmp ome.bmp go.bmp
-  mizu2.wav
-)
-for f in "${read_by_the_game[@]}"; do
-  [ -s "$data/$f" ] || fail "$f is not installed in $data"
+echo "== every data file the game reads, as the build made it, and nothing else"
+# The game's own list of its files, pictures, their double copies and the sound.
+mapfile -t data_files < <("$build/tools/data/dromly-data" --list)
+[ ${#data_files[@]} -gt 0 ] || fail "dromly-data --list names no files"
+for f in "${data_files[@]}"; do
+  cmp -s "$build/data/$f" "$data/$f" || fail "$f is not installed in $data as the build made it"
 done
+extra=$(LC_ALL=C comm -13 <(printf '%s\n' "${data_files[@]}" | LC_ALL=C sort) <(ls -A "$data" | LC_ALL=C sort))
+[ -z "$extra" ] || fail "the data folder holds files the game does not read: $extra"
 
 echo "== the installed launcher, headless, from an unrelated folder"
 elsewhere=$work/elsewhere

@@ -10,29 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include "game/celebration_strips.h"
+#include "game/data_files.h"
+
 namespace dromly::test {
 
 namespace {
 
-struct PlainFile {
-    std::string name;
-    int width, height;
-};
-
-const std::vector<PlainFile>& PlainFiles() {
-    static const std::vector<PlainFile> files = {
-        {"bord-1.bmp", 759, 494}, {"bord-2.bmp", 759, 494},  {"bord-3.bmp", 759, 494},
-        {"bord-4.bmp", 759, 494}, {"bord-5.bmp", 759, 494},  {"p.bmp", 280, 40},
-        {"p-2.bmp", 280, 40},     {"p-3.bmp", 280, 40},      {"p-4.bmp", 280, 40},
-        {"p-5.bmp", 280, 40},     {"ps.bmp", 160, 40},       {"ps-2.bmp", 160, 40},
-        {"ps-3.bmp", 160, 40},    {"ps-4.bmp", 160, 40},     {"ps-5.bmp", 160, 40},
-        {"pt.bmp", 240, 40},      {"pt-2.bmp", 240, 40},     {"pt-3.bmp", 240, 40},
-        {"pt-4.bmp", 240, 40},    {"pt-5.bmp", 240, 40},     {"lev-2.bmp", 25, 25},
-        {"lev-3.bmp", 25, 25},    {"as_dig_g.bmp", 132, 20}, {"as_dig.bmp", 132, 20},
-        {"kozi1.bmp", 40, 40},    {"endorg.bmp", 380, 310},  {"go.bmp", 89, 56},
-        {"ome.bmp", 89, 56},
-    };
-    return files;
+// Every picture but the two animation strips, which get a colour a frame.
+const std::vector<DataFile>& PlainFiles() {
+    static const std::vector<DataFile> plain = [] {
+        std::vector<DataFile> files;
+        for (const DataFile& file : DataFiles())
+            if (file.IsPicture() && file.name != FixedPictureFile(PictureId::ClownStrip) &&
+                file.name != FixedPictureFile(PictureId::DogStrip))
+                files.push_back(file);
+        return files;
+    }();
+    return plain;
 }
 
 // Frames side by side, each its own colour.
@@ -46,11 +41,13 @@ QImage Strip(int frames, int frameWidth, int height, QRgb (*colour)(int)) {
 
 }  // namespace
 
+// Spread over the reds and blues, however many files there are.
 QRgb ColourOfFile(const std::string& file) {
     const auto& files = PlainFiles();
+    const int step = 240 / static_cast<int>(files.size());
     for (std::size_t i = 0; i < files.size(); ++i)
         if (files[i].name == file)
-            return qRgb(static_cast<int>(8 * i + 10), 90, static_cast<int>(250 - 8 * i));
+            return qRgb(step * static_cast<int>(i) + 10, 90, 250 - step * static_cast<int>(i));
     ADD_FAILURE() << "no such file in the test folder: " << file;
     return qRgb(0, 0, 0);
 }
@@ -63,31 +60,20 @@ QRgb DogFrameColour(int frame) {
 }
 
 std::string DefaultFileOf(PictureId id) {
-    switch (id) {
-        case PictureId::BackBuffer: return "bord-5.bmp";
-        case PictureId::StageBadge2: return "lev-2.bmp";
-        case PictureId::StageBadge3: return "lev-3.bmp";
-        case PictureId::PipeSheet: return "p.bmp";
-        case PictureId::FixedPipeSheet: return "pt.bmp";
-        case PictureId::SourceSheet: return "ps.bmp";
-        case PictureId::ScoreDigits: return "as_dig_g.bmp";
-        case PictureId::NegativeScoreDigits: return "as_dig.bmp";
-        case PictureId::ObstacleImage: return "kozi1.bmp";
-        case PictureId::ClownStrip: return "piero.bmp";
-        case PictureId::DogStrip: return "inu.bmp";
-        case PictureId::CelebrationBackdrop: return "endorg.bmp";
-    }
-    return {};
+    return std::string(StartingFile(id));
 }
 
 PictureFolder::PictureFolder() : previous_(QDir::currentPath()) {
-    for (const PlainFile& file : PlainFiles()) {
-        QImage image(file.width, file.height, QImage::Format_RGB32);
-        image.fill(ColourOfFile(file.name));
-        image.save(Path(file.name), "BMP");
+    for (const DataFile& file : PlainFiles()) {
+        const std::string name(file.name);
+        QImage image(file.size.width, file.size.height, QImage::Format_RGB32);
+        image.fill(ColourOfFile(name));
+        image.save(Path(name), "BMP");
     }
-    Strip(7, 45, 87, ClownFrameColour).save(Path("piero.bmp"), "BMP");
-    Strip(3, 64, 70, DogFrameColour).save(Path("inu.bmp"), "BMP");
+    Strip(kClownAnimation.frames, kClownAnimation.width, kClownAnimation.height, ClownFrameColour)
+        .save(Path(std::string(FixedPictureFile(PictureId::ClownStrip))), "BMP");
+    Strip(kDogAnimation.frames, kDogAnimation.width, kDogAnimation.height, DogFrameColour)
+        .save(Path(std::string(FixedPictureFile(PictureId::DogStrip))), "BMP");
     QDir::setCurrent(dir_.path());
 }
 

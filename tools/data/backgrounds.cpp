@@ -5,39 +5,59 @@
 
 namespace dromly::art {
 
+BackgroundTheme CoarseTheme() {
+    return {{},
+            CoarseField,
+            QColor(255, 240, 210, 90),
+            QColor(60, 36, 14, 120),
+            {QColor(122, 84, 52), QColor(186, 146, 104), QColor(62, 38, 20), QColor(255, 236, 200),
+             QColor(224, 178, 92)}};
+}
+
+BackgroundTheme SakuraTheme() {
+    return {{},
+            SakuraField,
+            QColor(255, 255, 255, 110),
+            QColor(150, 70, 100, 90),
+            {QColor(112, 64, 84), QColor(176, 120, 142), QColor(58, 28, 42), QColor(255, 232, 240),
+             QColor(246, 170, 196)}};
+}
+
+BackgroundTheme AyuTheme() {
+    return {{},
+            AyuField,
+            QColor(255, 255, 255, 80),
+            QColor(0, 40, 60, 110),
+            {QColor(54, 88, 96), QColor(110, 150, 158), QColor(22, 40, 46), QColor(226, 246, 244),
+             QColor(150, 214, 200)}};
+}
+
+BackgroundTheme GrapeTheme() {
+    return {{},
+            GrapeField,
+            QColor(255, 255, 240, 90),
+            QColor(50, 30, 60, 110),
+            {QColor(86, 62, 92), QColor(146, 118, 152), QColor(40, 24, 46), QColor(244, 232, 250),
+             QColor(178, 206, 96)}};
+}
+
+BackgroundTheme PlainTheme() {
+    return {{},
+            PlainField,
+            QColor(255, 255, 255, 70),
+            QColor(0, 0, 0, 60),
+            {QColor(96, 104, 112), QColor(150, 158, 166), QColor(46, 50, 56), QColor(240, 244, 248),
+             QColor(170, 190, 210)}};
+}
+
 std::vector<BackgroundTheme> BackgroundThemes() {
-    return {
-        {"bord-5.bmp",
-         CoarseField,
-         QColor(255, 240, 210, 90),
-         QColor(60, 36, 14, 120),
-         {QColor(122, 84, 52), QColor(186, 146, 104), QColor(62, 38, 20), QColor(255, 236, 200),
-          QColor(224, 178, 92)}},
-        {"bord-2.bmp",
-         SakuraField,
-         QColor(255, 255, 255, 110),
-         QColor(150, 70, 100, 90),
-         {QColor(112, 64, 84), QColor(176, 120, 142), QColor(58, 28, 42), QColor(255, 232, 240),
-          QColor(246, 170, 196)}},
-        {"bord-3.bmp",
-         AyuField,
-         QColor(255, 255, 255, 80),
-         QColor(0, 40, 60, 110),
-         {QColor(54, 88, 96), QColor(110, 150, 158), QColor(22, 40, 46), QColor(226, 246, 244),
-          QColor(150, 214, 200)}},
-        {"bord-4.bmp",
-         GrapeField,
-         QColor(255, 255, 240, 90),
-         QColor(50, 30, 60, 110),
-         {QColor(86, 62, 92), QColor(146, 118, 152), QColor(40, 24, 46), QColor(244, 232, 250),
-          QColor(178, 206, 96)}},
-        {"bord-1.bmp",
-         PlainField,
-         QColor(255, 255, 255, 70),
-         QColor(0, 0, 0, 60),
-         {QColor(96, 104, 112), QColor(150, 158, 166), QColor(46, 50, 56), QColor(240, 244, 248),
-          QColor(170, 190, 210)}},
-    };
+    std::vector<BackgroundTheme> themes;
+#define DROMLY_THEME(art, caption, name) \
+    themes.push_back(art##Theme());      \
+    themes.back().file = QStringLiteral(name);
+    DROMLY_BACKGROUNDS(DROMLY_THEME)
+#undef DROMLY_THEME
+    return themes;
 }
 
 QImage Background(const BackgroundTheme& theme) {

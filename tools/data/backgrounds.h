@@ -1,6 +1,7 @@
 #pragma once
-// The five board backgrounds: a themed field under the grid, and the
-// right-hand panel that frames the game's own drawing places.
+// The board backgrounds: a themed field under the grid, and the right-hand
+// panel that frames the game's own drawing places. Each background of
+// game/looks.h has its theme here, `ArtTheme()` after the art its row names.
 
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+
+#include "game/looks.h"
 
 namespace dromly::art {
 
@@ -21,7 +24,7 @@ struct PanelColours {
 };
 
 struct BackgroundTheme {
-    QString file;
+    QString file;  // filled in by BackgroundThemes()
     // Paints the field the board lies on; `area` is the whole surface.
     void (*field)(QPainter&, const QRect& area);
     QColor gridLight;  // the cells' raised edge
@@ -29,7 +32,11 @@ struct BackgroundTheme {
     PanelColours panel;
 };
 
-// "粗目" bord-5, "さくら" bord-2, "鮎" bord-3, "ぶどう" bord-4, "無地" bord-1.
+#define DROMLY_DECLARE_THEME(art, caption, name) BackgroundTheme art##Theme();
+DROMLY_BACKGROUNDS(DROMLY_DECLARE_THEME)
+#undef DROMLY_DECLARE_THEME
+
+// Every background's theme, in the order of the looks, its file named.
 std::vector<BackgroundTheme> BackgroundThemes();
 
 QImage Background(const BackgroundTheme& theme);

@@ -6,44 +6,64 @@
 
 #include "art_kit.h"
 #include "backgrounds.h"
+#include "game/data_files.h"
 #include "pictures.h"
 #include "pipe_look.h"
 #include "water_sound.h"
 
 namespace dromly::art {
 
+namespace {
+
+QString Name(std::string_view file) {
+    return QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+}
+
+QImage FixedPictureArt(PictureId picture) {
+    switch (picture) {
+        case PictureId::StageBadge2: return StageBadge(2);
+        case PictureId::StageBadge3: return StageBadge(3);
+        case PictureId::ScoreDigits: return DigitStrip(false);
+        case PictureId::NegativeScoreDigits: return DigitStrip(true);
+        case PictureId::ObstacleImage: return ObstaclePicture();
+        case PictureId::ClownStrip: return ClownStrip();
+        case PictureId::DogStrip: return DogStrip();
+        case PictureId::CelebrationBackdrop: return CelebrationBackdrop();
+        case PictureId::BackBuffer:
+        case PictureId::PipeSheet:
+        case PictureId::FixedPipeSheet:
+        case PictureId::SourceSheet: break;  // the looks' pictures
+    }
+    return {};
+}
+
+}  // namespace
+
+// In the order of the list of data files.
 std::vector<NamedPicture> AllPictures() {
     std::vector<NamedPicture> all;
     for (const BackgroundTheme& theme : BackgroundThemes()) {
         all.push_back({theme.file, Background(theme)});
     }
     for (const PipeSet& set : PipeSets()) {
-        all.push_back({"p" + set.suffix + ".bmp", PlayerSheet(*set.look)});
-        all.push_back({"pt" + set.suffix + ".bmp", FixedSheet(*set.look)});
-        all.push_back({"ps" + set.suffix + ".bmp", SourceSheet(*set.look)});
+        all.push_back({Name(set.files.pipeSheet), PlayerSheet(*set.look)});
+        all.push_back({Name(set.files.sourceSheet), SourceSheet(*set.look)});
+        all.push_back({Name(set.files.fixedPipeSheet), FixedSheet(*set.look)});
     }
-    all.push_back({"kozi1.bmp", ObstaclePicture()});
-    all.push_back({"lev-2.bmp", StageBadge(2)});
-    all.push_back({"lev-3.bmp", StageBadge(3)});
-    all.push_back({"as_dig_g.bmp", DigitStrip(false)});
-    all.push_back({"as_dig.bmp", DigitStrip(true)});
-    all.push_back({"ome.bmp", ClearedPicture()});
-    all.push_back({"go.bmp", GameOverPicture()});
-    all.push_back({"endorg.bmp", CelebrationBackdrop()});
-    all.push_back({"piero.bmp", ClownStrip()});
-    all.push_back({"inu.bmp", DogStrip()});
+    for (const FixedPicture& fixed : kFixedPictures) {
+        all.push_back({Name(fixed.file), FixedPictureArt(fixed.picture)});
+    }
+    all.push_back({Name(kClearedPictureFile), ClearedPicture()});
+    all.push_back({Name(kGameOverPictureFile), GameOverPicture()});
     return all;
-}
-
-QString DoubleSizeName(const QString& file) {
-    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
 }
 
 std::vector<NamedPicture> AllDoubleSizePictures() {
     const ScaledDrawing doubled(2);
     std::vector<NamedPicture> all = AllPictures();
-    for (NamedPicture& picture : all) picture.file = DoubleSizeName(picture.file);
+    for (NamedPicture& picture : all) {
+        picture.file = QString::fromStdString(DoubleSizeName(picture.file.toStdString()));
+    }
     return all;
 }
 
@@ -80,8 +100,9 @@ bool WriteDataFiles(const QString& dir, QString& error) {
             }
         }
     }
-    if (!Save(out.filePath(kWaterSoundFile), WaveFile(WaterLoop(), kWaterRate))) {
-        error = out.filePath(kWaterSoundFile);
+    const QString sound = out.filePath(Name(kWaterSoundFile));
+    if (!Save(sound, WaveFile(WaterLoop(), kWaterRate))) {
+        error = sound;
         return false;
     }
     return true;

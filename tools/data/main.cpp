@@ -1,30 +1,41 @@
 // dromly-data OUTDIR                 every picture and the sound the game reads
+// dromly-data --list                 the names of the files OUTDIR gets, one a line
 // dromly-data --contact-sheet FILE   all pictures on one labelled PNG
 // dromly-data --icons DIR            the application's hicolor icons
 // dromly-data --previews DIR         mock boards of every background with every
 //                                    pipe set, to look at the art in place
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 
 #include "contact_sheet.h"
 #include "data_files.h"
+#include "game/data_files.h"
 #include "icons.h"
 #include "previews.h"
 
 namespace {
 
 int Usage() {
-    std::fputs("usage: dromly-data OUTDIR | --contact-sheet FILE | --icons DIR | --previews DIR\n",
-               stderr);
+    std::fputs(
+        "usage: dromly-data OUTDIR | --list | --contact-sheet FILE | --icons DIR |"
+        " --previews DIR\n",
+        stderr);
     return 2;
 }
 
 int Failed(const QString& what) {
     std::fprintf(stderr, "dromly-data: cannot write %s\n", qPrintable(what));
     return 1;
+}
+
+int List() {
+    for (const std::string& name : dromly::WrittenFileNames()) std::puts(name.c_str());
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 // Without the IPA fonts the Japanese lettering would come out as boxes.
@@ -60,6 +71,8 @@ int Run(const QStringList& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The list needs no drawing, so no fonts and no toolkit.
+    if (argc == 2 && std::string_view(argv[1]) == "--list") return List();
     // The pictures need fonts but no screen: draw off-screen unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

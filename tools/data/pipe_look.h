@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "game/looks.h"
 #include "pipe_shapes.h"
 
 namespace dromly::art {
@@ -27,20 +28,20 @@ public:
     virtual void SourceBody(QPainter& painter, Side outlet) const = 0;
 };
 
-// A set as the game names its files: "p" + suffix + ".bmp" and so on.
+// Each pipe set of game/looks.h has its look, `ArtPipes()` after the art its
+// row names.
+#define DROMLY_DECLARE_PIPES(art, caption, suffix) std::unique_ptr<PipeLook> art##Pipes();
+DROMLY_PIPE_SETS(DROMLY_DECLARE_PIPES)
+#undef DROMLY_DECLARE_PIPES
+
+// A set with the files the game reads it from.
 struct PipeSet {
-    QString suffix;
+    const PipeSetLook& files;
     std::unique_ptr<PipeLook> look;
 };
 
-// All five sets: clean "", rope "-2", weathered "-3", railway "-4", bellows "-5".
+// Every set, in the order of the looks.
 std::vector<PipeSet> PipeSets();
-
-std::unique_ptr<PipeLook> CleanPipes();
-std::unique_ptr<PipeLook> RopePipes();
-std::unique_ptr<PipeLook> RustyPipes();
-std::unique_ptr<PipeLook> RailPipes();
-std::unique_ptr<PipeLook> BellowsPipes();
 
 // The three sheets of a set: pieces 1..7, fixed pipes 8..13, sources 14..17.
 QImage PlayerSheet(const PipeLook& look);

@@ -54,11 +54,10 @@ QImage SourceSheet(const PipeLook& look) {
 
 std::vector<PipeSet> PipeSets() {
     std::vector<PipeSet> sets;
-    sets.push_back({"", CleanPipes()});
-    sets.push_back({"-2", RopePipes()});
-    sets.push_back({"-3", RustyPipes()});
-    sets.push_back({"-4", RailPipes()});
-    sets.push_back({"-5", BellowsPipes()});
+    std::size_t row = 0;
+#define DROMLY_PIPE_SET(art, caption, suffix) sets.push_back({kPipeSetLooks[row++], art##Pipes()});
+    DROMLY_PIPE_SETS(DROMLY_PIPE_SET)
+#undef DROMLY_PIPE_SET
     return sets;
 }
 

@@ -127,8 +127,10 @@ bool WritePreviews(const QString& dir, QString& error) {
     QDir().mkpath(dir);
     for (const BackgroundTheme& theme : BackgroundThemes()) {
         for (const PipeSet& set : PipeSets()) {
-            const QString stem = theme.file.chopped(4);  // without ".bmp"
-            const QString path = QStringLiteral("%1/preview-%2-p%3.png").arg(dir, stem, set.suffix);
+            const std::string_view sheet = set.files.pipeSheet;
+            const QString path = QStringLiteral("%1/preview-%2-%3.png")
+                                     .arg(dir, theme.file.chopped(4),  // without ".bmp"
+                                          QString::fromUtf8(sheet.data(), sheet.size() - 4));
             if (!Preview(theme, set).save(path, "PNG")) {
                 error = path;
                 return false;

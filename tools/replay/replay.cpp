@@ -69,19 +69,10 @@ void ExpectArguments(int line, const std::vector<std::string_view>& words, std::
 
 Replay::Replay() {
     game_.SetDefaultAppearance();
-    const AppearanceT& look = game_.Appearance;
-    host_.LoadPicture(PictureId::BackBuffer, look.BackgroundFile);
-    host_.LoadPicture(PictureId::StageBadge2, "lev-2.bmp");
-    host_.LoadPicture(PictureId::StageBadge3, "lev-3.bmp");
-    host_.LoadPicture(PictureId::PipeSheet, look.PipeSheetFile);
-    host_.LoadPicture(PictureId::FixedPipeSheet, look.FixedPipeSheetFile);
-    host_.LoadPicture(PictureId::SourceSheet, look.SourceSheetFile);
-    host_.LoadPicture(PictureId::ScoreDigits, "as_dig_g.bmp");
-    host_.LoadPicture(PictureId::NegativeScoreDigits, "as_dig.bmp");
-    host_.LoadPicture(PictureId::ObstacleImage, "kozi1.bmp");
-    host_.LoadPicture(PictureId::ClownStrip, "piero.bmp");
-    host_.LoadPicture(PictureId::DogStrip, "inu.bmp");
-    host_.LoadPicture(PictureId::CelebrationBackdrop, "endorg.bmp");
+    for (int i = 0; i < kPictureCount; ++i) {
+        const auto id = static_cast<PictureId>(i);
+        host_.LoadPicture(id, game_.PictureFile(id));
+    }
     game_.SetDefaults();
 }
 

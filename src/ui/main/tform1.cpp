@@ -192,23 +192,10 @@ void TForm1::FormCreate() {
 // Every picture is attempted even when an earlier one fails, and all the
 // failures are told in one report.
 void TForm1::LoadAllPictures() {
-    const AppearanceT& look = game_.Appearance;
-    const std::pair<PictureId, std::string> files[] = {
-        {PictureId::BackBuffer, look.BackgroundFile},
-        {PictureId::StageBadge2, "lev-2.bmp"},
-        {PictureId::StageBadge3, "lev-3.bmp"},
-        {PictureId::PipeSheet, look.PipeSheetFile},
-        {PictureId::FixedPipeSheet, look.FixedPipeSheetFile},
-        {PictureId::SourceSheet, look.SourceSheetFile},
-        {PictureId::ScoreDigits, "as_dig_g.bmp"},
-        {PictureId::NegativeScoreDigits, "as_dig.bmp"},
-        {PictureId::ObstacleImage, "kozi1.bmp"},
-        {PictureId::ClownStrip, "piero.bmp"},
-        {PictureId::DogStrip, "inu.bmp"},
-        {PictureId::CelebrationBackdrop, "endorg.bmp"},
-    };
     QStringList failures;
-    for (const auto& [id, file] : files) {
+    for (int i = 0; i < kPictureCount; ++i) {
+        const auto id = static_cast<PictureId>(i);
+        const std::string file = game_.PictureFile(id);
         QString problem;
         if (!pictures_.Load(id, file, &problem))
             failures << DescribeUnreadable(QString::fromStdString(file), problem);

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "appearance_choices.h"
 #include "appearance_picture.h"
+#include "game/looks.h"
 #include "pixel_font.h"
 #include "radio_group.h"
 #include "ui/common/pixel_ratio.h"
@@ -18,10 +18,12 @@ namespace dromly {
 
 namespace {
 
-template <typename Choice, std::size_t N>
-QStringList Captions(const Choice (&choices)[N]) {
+template <typename Look, std::size_t N>
+QStringList Captions(const Look (&looks)[N]) {
     QStringList captions;
-    for (const Choice& choice : choices) captions << QString::fromUtf8(choice.caption);
+    for (const Look& look : looks)
+        captions << QString::fromUtf8(look.caption.data(),
+                                      static_cast<qsizetype>(look.caption.size()));
     return captions;
 }
 
@@ -69,8 +71,8 @@ void TForm3::BuildControls() {
 
     Button1 = ActingButton(this, QStringLiteral("初期値"), 32);
     Button2 = ActingButton(this, QStringLiteral("OK"), 144);
-    RadioGroup1 = ChoiceGroup(this, QStringLiteral("背景の選択"), Captions(kBackgroundChoices), 13);
-    RadioGroup2 = ChoiceGroup(this, QStringLiteral("パイプの選択"), Captions(kPipeSetChoices), 124);
+    RadioGroup1 = ChoiceGroup(this, QStringLiteral("背景の選択"), Captions(kBackgroundLooks), 13);
+    RadioGroup2 = ChoiceGroup(this, QStringLiteral("パイプの選択"), Captions(kPipeSetLooks), 124);
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, RadioGroup1->Item(0));
@@ -91,14 +93,14 @@ void TForm3::ConnectHandlers() {
 }
 
 void TForm3::RadioGroup1Click() {
-    form1_.game().Appearance.BackgroundFile = kBackgroundChoices[RadioGroup1->ItemIndex()].file;
+    form1_.game().Appearance.BackgroundFile = kBackgroundLooks[RadioGroup1->ItemIndex()].file;
 }
 
 void TForm3::RadioGroup2Click() {
-    LoadPipeSet(kPipeSetChoices[RadioGroup2->ItemIndex()]);
+    LoadPipeSet(kPipeSetLooks[RadioGroup2->ItemIndex()]);
 }
 
-bool TForm3::LoadPipeSet(const PipeSetChoice& set) {
+bool TForm3::LoadPipeSet(const PipeSetLook& set) {
     AppearanceT& look = form1_.game().Appearance;
     look.PipeSheetFile = set.pipeSheet;
     if (!form1_.LoadPicture(PictureId::PipeSheet, look.PipeSheetFile)) return false;
@@ -111,8 +113,8 @@ bool TForm3::LoadPipeSet(const PipeSetChoice& set) {
 // Resetting the groups may run their handlers again for item 0; they write
 // and load the same defaults, so the end state is the same either way.
 void TForm3::Button1Click() {
-    form1_.game().Appearance.BackgroundFile = kBackgroundChoices[0].file;
-    if (!LoadPipeSet(kPipeSetChoices[0])) return;
+    form1_.game().Appearance.BackgroundFile = kBackgroundLooks[0].file;
+    if (!LoadPipeSet(kPipeSetLooks[0])) return;
     RadioGroup1->SetItemIndex(0);
     RadioGroup2->SetItemIndex(0);
     beep_();

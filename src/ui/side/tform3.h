@@ -1,5 +1,6 @@
 #pragma once
-// The appearance window: one of five backgrounds and one of five pipe sets.
+// The appearance window: one of the backgrounds and one of the pipe sets
+// that game/looks.h lists.
 // A background is only named here and loaded by the next Start; a pipe set's
 // three sheets are loaded as soon as it is chosen.
 
@@ -14,7 +15,7 @@ namespace dromly {
 
 class RadioGroup;
 class TForm1;
-struct PipeSetChoice;
+struct PipeSetLook;
 
 class TForm3 final : public QWidget {
     Q_OBJECT
@@ -41,7 +42,7 @@ private:
     void ConnectHandlers();
     // Names and loads the three sheets in turn. A sheet that cannot be loaded
     // has been reported; the ones after it are left as they were.
-    bool LoadPipeSet(const PipeSetChoice& set);
+    bool LoadPipeSet(const PipeSetLook& set);
 
     TForm1& form1_;
     OkBeep beep_;
