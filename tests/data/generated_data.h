@@ -18,8 +18,9 @@ QString DataPath(const QString& file);
 QImage LoadData(const QString& file);
 QByteArray ReadData(const QString& file);
 
-// Runs the generator with `args`; true when it exits with 0.
-bool RunGenerator(const QStringList& args);
+// Runs the generator with `args`; true when it exits with 0. What it said
+// on its standard error goes to `said` when given.
+bool RunGenerator(const QStringList& args, QString* said = nullptr);
 
 // Distance between two colours in RGB space.
 double ColourDistance(QRgb a, QRgb b);

@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "data_files.h"
 #include "game/data_files.h"
 #include "generated_data.h"
 
@@ -43,6 +45,56 @@ TEST(Generator, TwoRunsWriteTheSameBytesAsTheBuild) {
     EXPECT_EQ(written, expected);
     EXPECT_TRUE(a == Contents(second.path()));
     EXPECT_TRUE(a == Contents(DROMLY_DATA_DIR));
+}
+
+QStringList Names(const std::vector<std::string>& names) {
+    QStringList list;
+    for (const std::string& name : names) list << QString::fromStdString(name);
+    return list;
+}
+
+// What an earlier run, of a build with a sixth pipe set, left: its files, and
+// the list that says they were written there. Only those go.
+TEST(Generator, RemovesTheFilesAnEarlierRunWroteThatItNoLongerWrites) {
+    QTemporaryDir root;
+    const QDir out(root.filePath("data"));
+    ASSERT_TRUE(out.mkpath("."));
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    for (const char* stale : {"p-6.bmp", "p-6@2x.bmp"})
+        ASSERT_TRUE(put(out.filePath(stale), "old"));
+    ASSERT_TRUE(put(out.filePath("mine.bmp"), "the player's own, never written by the generator"));
+    ASSERT_TRUE(put(root.filePath("outside.bmp"), "not in the folder at all"));
+    ASSERT_TRUE(out.mkdir("a-folder.bmp"));
+    ASSERT_TRUE(put(out.filePath(art::kWrittenList),
+                    "p.bmp\np-6.bmp\np-6@2x.bmp\n../outside.bmp\na-folder.bmp\n"));
+
+    ASSERT_TRUE(RunGenerator({out.path()}));
+    QStringList expected = Names(WrittenFileNames());
+    expected << "mine.bmp";
+    expected.sort();
+    EXPECT_EQ(out.entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_TRUE(QFile::exists(root.filePath("outside.bmp")));
+    EXPECT_TRUE(QFileInfo(out.filePath("a-folder.bmp")).isDir());
+    QFile list(out.filePath(art::kWrittenList));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts),
+              Names(WrittenFileNames()));
+}
+
+// The cause reaches the player whole, on a line of its own; the writer's
+// own tests show each cause.
+TEST(Generator, SaysWhyAFileCannotBeWritten) {
+    QTemporaryDir dir;
+    const QString first = QString::fromStdString(WrittenFileNames().front());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(first));
+    QString said;
+    EXPECT_FALSE(RunGenerator({dir.path()}, &said));
+    const QString line = "dromly-data: cannot write " + QDir(dir.path()).filePath(first) +
+                         ": a folder stands in its place";
+    EXPECT_TRUE(said.split('\n').contains(line)) << said.toStdString();
 }
 
 TEST(Generator, WritesTheHicolorIconsAtEverySize) {

@@ -2,10 +2,12 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
 
 #include "art_kit.h"
 #include "backgrounds.h"
+#include "file_writing.h"
 #include "game/data_files.h"
 #include "pictures.h"
 #include "pipe_look.h"
@@ -69,13 +71,6 @@ std::vector<NamedPicture> AllDoubleSizePictures() {
 
 namespace {
 
-// Written whole under a temporary name, so a half-written file never stands
-// under the game's name.
-bool Save(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 QByteArray AsBmp(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -84,28 +79,83 @@ QByteArray AsBmp(const QImage& image) {
     return bytes;
 }
 
+bool Save(const QDir& out, const QString& file, const QByteArray& bytes, QString& error) {
+    std::string failure;
+    if (WriteWholeFile(QFile::encodeName(out.filePath(file)).toStdString(),
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                       failure))
+        return true;
+    error = QString::fromLocal8Bit(failure);
+    return false;
+}
+
+// The names a list of written files holds. Only plain names of files in the
+// folder itself count: a line naming anything elsewhere is passed over.
+QStringList ReadWrittenList(const QDir& out) {
+    QFile list(out.filePath(kWrittenList));
+    QStringList names;
+    if (!list.open(QIODevice::ReadOnly)) return names;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QString name = QFile::decodeName(line);
+        if (!name.isEmpty() && !name.contains('/') && name != "." && name != ".." &&
+            name != kWrittenList)
+            names << name;
+    }
+    return names;
+}
+
+bool SaveWrittenList(const QDir& out, const QStringList& names, QString& error) {
+    QByteArray text;
+    for (const QString& name : names) text += QFile::encodeName(name) + '\n';
+    return Save(out, kWrittenList, text, error);
+}
+
+// Removes the files an earlier run wrote that this one no longer writes:
+// only plain files, and only those the list names.
+bool RemoveStale(const QDir& out, const QStringList& before, const QStringList& now,
+                 QString& error) {
+    for (const QString& name : before) {
+        const QFileInfo file(out.filePath(name));
+        if (now.contains(name) || !file.isFile() || file.isSymLink()) continue;
+        std::string failure;
+        if (!RemoveFile(QFile::encodeName(file.filePath()).toStdString(), failure)) {
+            error = QString::fromLocal8Bit(failure);
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList Names(const std::vector<std::string>& names) {
+    QStringList list;
+    for (const std::string& name : names) list << QString::fromStdString(name);
+    return list;
+}
+
 }  // namespace
 
 bool WriteDataFiles(const QString& dir, QString& error) {
-    if (!QDir().mkpath(dir)) {
-        error = dir;
+    std::string failure;
+    if (!MakeFolder(QFile::encodeName(dir).toStdString(), failure)) {
+        error = QString::fromLocal8Bit(failure);
         return false;
     }
     const QDir out(dir);
+    const QStringList before = ReadWrittenList(out);
+    const QStringList now = Names(WrittenFileNames());
+    // Until this run is done, the list holds what either run wrote, so a run
+    // cut short leaves no file behind that a later run would not know.
+    QStringList either = before;
+    for (const QString& name : now)
+        if (!either.contains(name)) either << name;
+    if (!SaveWrittenList(out, either, error)) return false;
     for (const auto& pictures : {AllPictures(), AllDoubleSizePictures()}) {
         for (const NamedPicture& picture : pictures) {
-            if (!Save(out.filePath(picture.file), AsBmp(picture.image))) {
-                error = out.filePath(picture.file);
-                return false;
-            }
+            if (!Save(out, picture.file, AsBmp(picture.image), error)) return false;
         }
     }
-    const QString sound = out.filePath(Name(kWaterSoundFile));
-    if (!Save(sound, WaveFile(WaterLoop(), kWaterRate))) {
-        error = sound;
-        return false;
-    }
-    return true;
+    if (!Save(out, Name(kWaterSoundFile), WaveFile(WaterLoop(), kWaterRate), error)) return false;
+    return RemoveStale(out, before, now, error) && SaveWrittenList(out, now, error);
 }
 
 }  // namespace dromly::art

@@ -23,7 +23,14 @@ std::vector<NamedPicture> AllPictures();
 std::vector<NamedPicture> AllDoubleSizePictures();
 
 // Writes every picture and its double copy as 24-bit BMPs and the water
-// sound into `dir` (made if missing). On failure, `error` names what could not be written.
+// sound into `dir` (made if missing), each file whole or not at all, and
+// removes the files an earlier run wrote there that are no longer written.
+// On failure `error` says what could not be written and why.
 bool WriteDataFiles(const QString& dir, QString& error);
+
+// The list, in the folder written to, of the files written there: the
+// files a later run may remove. Hidden, so that it is never taken for one
+// of the game's files.
+inline constexpr char kWrittenList[] = ".dromly-data-files";
 
 }  // namespace dromly::art

@@ -28,8 +28,8 @@ int Usage() {
     return 2;
 }
 
-int Failed(const QString& what) {
-    std::fprintf(stderr, "dromly-data: cannot write %s\n", qPrintable(what));
+int Failed(const QString& message) {
+    std::fprintf(stderr, "dromly-data: %s\n", qPrintable(message));
     return 1;
 }
 
@@ -57,13 +57,14 @@ int Run(const QStringList& args) {
         return dromly::art::WriteDataFiles(args[1], error) ? 0 : Failed(error);
     }
     if (args.size() == 3 && args[1] == "--contact-sheet") {
-        return dromly::art::ContactSheet().save(args[2], "PNG") ? 0 : Failed(args[2]);
+        return dromly::art::ContactSheet().save(args[2], "PNG") ? 0
+                                                                : Failed("cannot write " + args[2]);
     }
     if (args.size() == 3 && args[1] == "--icons") {
-        return dromly::art::WriteIcons(args[2], error) ? 0 : Failed(error);
+        return dromly::art::WriteIcons(args[2], error) ? 0 : Failed("cannot write " + error);
     }
     if (args.size() == 3 && args[1] == "--previews") {
-        return dromly::art::WritePreviews(args[2], error) ? 0 : Failed(error);
+        return dromly::art::WritePreviews(args[2], error) ? 0 : Failed("cannot write " + error);
     }
     return Usage();
 }
