@@ -24,12 +24,14 @@ int DifferingPixels(const QImage& a, const QImage& b) {
     return n;
 }
 
+// The eleventh cell, which the game never draws, is left blank: no digit
+// may look like it, nor like another digit.
 TEST(DigitStrips, TheTenDigitsOfEachStripAreClearlyDistinct) {
     for (const char* file : {"as_dig_g.bmp", "as_dig.bmp"}) {
         SCOPED_TRACE(file);
         const QImage strip = LoadData(file);
         for (int a = 0; a < 10; ++a) {
-            for (int b = a + 1; b < 10; ++b) {
+            for (int b = a + 1; b < 11; ++b) {
                 SCOPED_TRACE(testing::Message() << a << " vs " << b);
                 // At least a whole segment (a dozen pixels) tells any two apart.
                 EXPECT_GE(

@@ -123,6 +123,26 @@ TEST(BmpFile, ReadsTwentyFourBitRowsAsTheToolkitDoes) {
     }
 }
 
+// Rows of an odd width end in padding, which the size check must count: an
+// 89 x 56 file cut by up to 56 bytes would otherwise pass it, and the
+// toolkit would read it whole with its top row black.
+TEST(BmpFile, RefusesAnOddWidthPictureCutByAFewBytes) {
+    PictureFolder folder;
+    for (const PictureSize size : {PictureSize{25, 25}, PictureSize{89, 56}}) {
+        for (bool topDown : {false, true}) {
+            const QByteArray whole = Bmp24(size.width, size.height, topDown);
+            for (int cut = 1; cut <= 50; ++cut) {
+                folder.Write("cut.bmp", whole.left(whole.size() - cut));
+                const BmpResult result = ReadBmpFile(QStringLiteral("cut.bmp"), size);
+                // A picture that loads comes with no problem, so this fails for it too.
+                EXPECT_EQ(result.problem.toStdString(), "ファイルが途中で切れています")
+                    << size.width << " x " << size.height << (topDown ? " top-down, " : ", ") << cut
+                    << " bytes short";
+            }
+        }
+    }
+}
+
 // A socket bound at `path`, for as long as the object lives.
 class BoundSocket {
 public:
