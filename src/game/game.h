@@ -17,13 +17,13 @@
 //   score_display.cpp  DrawScore
 //   celebration.cpp    Timer3Timer, Timer4Timer, ShowClownFrame, ShowDogFrame
 // The rules' fixed facts have their own headers: geometry.h (cells, codes,
-// edge classes), directions.h, stages.h, setting_ranges.h, panel_places.h,
-// celebration_strips.h, picture_sizes.h; the files it reads, data_files.h and
-// looks.h.
+// edge classes), directions.h, stages.h, setting_ranges.h, scoring.h,
+// panel_places.h, celebration_strips.h, picture_sizes.h; the files it reads,
+// data_files.h and looks.h.
 //
 // The handlers are named after the window's control and its event:
 //   Button1Click        "開始", Start a game
-//   BitBtn1Click        the arrow button: skip the next piece for 60 points
+//   BitBtn1Click        the arrow button: skip the next piece for kSkipCost
 //   PaintBox1MouseDown  a press on the board surface: lay the next piece
 //   Timer1Timer         the start delay ran out: the water starts
 //   Timer2Timer         one water tick

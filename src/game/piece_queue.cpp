@@ -1,13 +1,13 @@
 // The queue of coming pieces, laying a piece on the board, and the skip.
 #include "game.h"
 #include "panel_places.h"
+#include "scoring.h"
 
 namespace dromly {
 
 namespace {
 
 constexpr std::int32_t kPieceKinds = 7;
-constexpr std::int32_t kSkipCost = 60;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "stroke_table.h"
 
 #include "geometry.h"
+#include "scoring.h"
 
 namespace dromly {
 
@@ -55,9 +56,9 @@ std::span<const StrokeShape> StrokesFor(std::int32_t code, EntryMotion entryMoti
 }
 
 std::int32_t StrokePoints(std::int32_t code) {
-    if (code >= 1 && code <= kCross) return 1;
-    if (code == 8 || code == 9) return 2;
-    if (code >= 10 && code < kFirstSource) return 3;
+    if (code >= 1 && code <= kCross) return kOwnPipeWeight;
+    if (code == 8 || code == 9) return kFixedStraightWeight;
+    if (code >= 10 && code < kFirstSource) return kFixedBendWeight;
     return 0;
 }
 

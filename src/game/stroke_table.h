@@ -22,8 +22,8 @@ struct StrokeShape {
 // at all.
 std::span<const StrokeShape> StrokesFor(std::int32_t code, EntryMotion entryMotion);
 
-// Points per line: 1 for the player's pieces, 2 for fixed straights, 3 for
-// fixed bends; 0 for anything that is no piece.
+// A stroke's weight by the piece it crosses (scoring.h); 0 for anything that
+// is no piece.
 std::int32_t StrokePoints(std::int32_t code);
 
 }  // namespace dromly

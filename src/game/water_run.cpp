@@ -1,6 +1,7 @@
 // The water's run: one line a tick along the strokes, and the game's end.
 #include "data_files.h"
 #include "game.h"
+#include "scoring.h"
 #include "stages.h"
 
 namespace dromly {
@@ -45,11 +46,11 @@ void Game::StartNextStroke() {
 }
 
 // Every line the front draws counts as one of the stroke's lines and scores
-// 2 x Points, also while the front stands still inside a crossing.
+// LinePoints of its Points, also while the front stands still inside a crossing.
 void Game::DrawAndScoreLine() {
     host_.DrawLine(WaterBrush.EdgeA, WaterBrush.EdgeB);
     --WaterBrush.TicksLeft;
-    AddToScore(2 * WaterBrush.Points);
+    AddToScore(LinePoints(WaterBrush.Points));
     DrawScore(Score);
 }
 

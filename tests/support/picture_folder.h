@@ -14,6 +14,7 @@
 
 #include "game/host.h"
 #include "platform/problem_report.h"
+#include "qt_printers.h"
 
 class QWidget;
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "game/geometry.h"
+#include "game/scoring.h"
 #include "painted_regions.h"
 #include "picture_folder.h"
 #include "platform/event_beeper.h"
@@ -172,20 +173,59 @@ TEST_F(Comforts, PauseIsOnlyForARunningGameAndMinimisingPausesIt) {
     EXPECT_EQ(Shown(form), BackBuffer());
 
     Start();
-    // The window system tells of each change a moment later: let it.
-    form.showMinimized();
-    QTest::qWait(50);
-    EXPECT_TRUE(comforts().Paused());
-    EXPECT_FALSE(form.Timer1.isActive());
-    form.showNormal();
-    QTest::qWait(50);
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    ASSERT_FALSE(form.isMinimized());
-    EXPECT_TRUE(comforts().Paused()) << "the game must stay paused when the window comes back";
-    Key(Qt::Key_P);
-    EXPECT_FALSE(comforts().Paused());
-    EXPECT_TRUE(form.Timer1.isActive());
+    // Minimised while it runs or while the player has paused it, the game is
+    // paused when the window comes back, until the player resumes it.
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "paused, then minimised" : "minimised while running");
+        if (pausedFirst) Key(Qt::Key_P);
+        ASSERT_EQ(comforts().Paused(), pausedFirst);
+        // The window system tells of each change a moment later: let it.
+        form.showMinimized();
+        QTest::qWait(50);
+        EXPECT_TRUE(comforts().Paused());
+        EXPECT_FALSE(form.Timer1.isActive());
+        form.showNormal();
+        QTest::qWait(50);
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_FALSE(form.isMinimized());
+        EXPECT_TRUE(comforts().Paused()) << "the game must stay paused when the window comes back";
+        EXPECT_FALSE(form.Timer1.isActive());
+        Key(Qt::Key_P);
+        EXPECT_FALSE(comforts().Paused());
+        EXPECT_TRUE(form.Timer1.isActive());
+    }
+}
+
+// A key held down: the window system sends the press again and again, marked
+// as repeats. The cursor follows each one; the skip and the lay act once.
+TEST_F(Comforts, HeldKeysRepeatOnlyTheCursor) {
+    Start();
+    for (int i = 0; i < 20; ++i) Key(Qt::Key_Left), Key(Qt::Key_Up);
+    ASSERT_EQ(comforts().CursorCell(), 1);
+    const auto hold = [&](Qt::Key key, const char* text) {
+        for (const bool repeat : {false, true, true, true})
+            QTest::simulateEvent(form.windowHandle(), true, key, {}, QString::fromLatin1(text),
+                                 repeat, 1);
+        QTest::simulateEvent(form.windowHandle(), false, key, {}, QString::fromLatin1(text), false,
+                             1);
+    };
+    hold(Qt::Key_Right, "");
+    EXPECT_EQ(comforts().CursorCell(), 5);
+
+    const Game& game = form.game();
+    const int second = game.NextPieces[2];
+    hold(Qt::Key_S, "s");
+    EXPECT_EQ(game.Score, -kSkipCost);
+    EXPECT_EQ(game.NextPieces[1], second);
+
+    ASSERT_EQ(game.Board[5], kEmpty);
+    hold(Qt::Key_Return, "\r");
+    EXPECT_NE(game.Board[5], kEmpty);
+    int laid = 0;
+    for (int cell = 1; cell <= kCells; ++cell)
+        laid += game.Board[cell] >= 1 && game.Board[cell] <= kCross;
+    EXPECT_EQ(laid, 1) << "a held Enter lays one piece";
 }
 
 // Two windows with the same chance deal the same board: one is played by
@@ -224,10 +264,10 @@ TEST_F(Comforts, TheCursorStopsAtTheBoardsEdgesAndSkipsByKey) {
 
     const int second = form.game().NextPieces[2];
     Key(Qt::Key_S);
-    EXPECT_EQ(form.game().Score, -60);
+    EXPECT_EQ(form.game().Score, -kSkipCost);
     EXPECT_EQ(form.game().NextPieces[1], second);
     Key(Qt::Key_Backspace);
-    EXPECT_EQ(form.game().Score, -120);
+    EXPECT_EQ(form.game().Score, -2 * kSkipCost);
 }
 
 TEST_F(Comforts, DuringAGameTheBoardKeepsTheFocusAndAfterItStartHasIt) {
@@ -239,7 +279,7 @@ TEST_F(Comforts, DuringAGameTheBoardKeepsTheFocusAndAfterItStartHasIt) {
     EXPECT_EQ(QApplication::focusWidget(), form.PaintBox1);
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), form.PaintBox1);
-    EXPECT_EQ(form.game().Score, -60);
+    EXPECT_EQ(form.game().Score, -kSkipCost);
 
     // Space without a cursor presses nothing: no button, no cell.
     const std::string before = StateOf(form);
@@ -290,6 +330,23 @@ TEST_F(Comforts, TheAdvanceScoreNoteFollowsTheDifficultyWindow) {
     }
     EXPECT_EQ(form.game().GameSettings.AdvanceScore.Current, 2000);
     EXPECT_EQ(Shown(form).copy(note), before) << "back at the default, the note reads as before";
+}
+
+// The notes' choices are the comforts' own: the check boxes show them, however
+// they were taken, and whenever the window was built.
+TEST_F(Comforts, TheCheckBoxesShowTheNotesChoices) {
+    comforts().SetShowDelayLeft(true);
+    Key(Qt::Key_F1);
+    HowToPlay* window = comforts().HowToPlayWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->ShowDelayLeft->isChecked());
+    EXPECT_FALSE(window->ShowAdvanceScore->isChecked());
+    comforts().SetShowDelayLeft(false);
+    EXPECT_FALSE(window->ShowDelayLeft->isChecked());
+    window->ShowAdvanceScore->click();
+    EXPECT_TRUE(comforts().ShowsAdvanceScore());
+    comforts().SetShowAdvanceScore(false);
+    EXPECT_FALSE(window->ShowAdvanceScore->isChecked());
 }
 
 TEST_F(Comforts, F1OpensHowToPlayWhoseChoicesShowTheNotes) {

@@ -1,6 +1,5 @@
 #include "board_surface.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -69,25 +68,6 @@ void BoardSurface::mousePressEvent(QMouseEvent* event) {
 
 void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
-}
-
-void BoardSurface::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Right: Q_EMIT CursorKey(1, 0); break;
-        case Qt::Key_Left: Q_EMIT CursorKey(-1, 0); break;
-        case Qt::Key_Down: Q_EMIT CursorKey(0, 1); break;
-        case Qt::Key_Up: Q_EMIT CursorKey(0, -1); break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (!event->isAutoRepeat()) Q_EMIT PressKey();
-            break;
-        case Qt::Key_S:
-        case Qt::Key_Backspace:
-            if (!event->isAutoRepeat()) Q_EMIT SkipKey();
-            break;
-        default: QWidget::keyPressEvent(event); return;  // the window's keys
-    }
 }
 
 // Tab and Backtab stay on the board, so Space never reaches a button by accident.

@@ -16,7 +16,7 @@ namespace dromly {
 class BoardOverlay;
 
 // While enabled (a game runs) the surface keeps the keyboard focus: Tab does
-// not move it on, and the keys of keyboard play are its own.
+// not move it on. The keys of keyboard play act on it (game_keys.h).
 class BoardSurface final : public QWidget {
     Q_OBJECT
 public:
@@ -29,9 +29,6 @@ public:
 
 Q_SIGNALS:
     void Pressed(int x, int y);
-    void CursorKey(int dx, int dy);  // an arrow key: one cell that way
-    void PressKey();                 // Enter or Space
-    void SkipKey();                  // S or BackSpace
     // Once, when the surface has painted for the first time.
     void FirstPainted();
 
@@ -39,7 +36,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:

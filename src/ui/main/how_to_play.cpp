@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "game/scoring.h"
+#include "game/setting_ranges.h"
+#include "game/stages.h"
+#include "game_keys.h"
 #include "ui/common/side_window.h"
 
 namespace dromly {
@@ -19,7 +23,8 @@ QFont Gothic(int pixels, bool bold = false) {
     return font;
 }
 
-// Rich text only for bold headings and the table of keys.
+// Rich text only for bold headings and the table of keys. The numbers are
+// the rules' own, filled in by HowToPlayText.
 const char kRules[] =
     "<p><b>目的</b><br>"
     "水源から流れ出す水の先に、パイプをつないで道を作ります。水が長く流れるほど点数が増えます。"
@@ -29,36 +34,50 @@ const char kRules[] =
     "置いたパイプは動かせません。十字のパイプは水がまっすぐ通り抜け、縦と横の二度使えます。"
     "空いたマスならどこに置いても点は減りません。</p>"
     "<p><b>流水までの時間</b><br>"
-    "開始してから水が流れ出すまで、しばらく時間があります（はじめは 10 秒）。"
+    "開始してから水が流れ出すまで、しばらく時間があります（はじめは %1 秒）。"
     "その間にもパイプを置けます。</p>"
     "<p><b>点数</b><br>"
-    "水が 1 ピクセル進むごとに、自分で置いたパイプでは 2 点、"
-    "はじめから盤にある固定パイプでは まっすぐ 4 点、曲がり 6 点です。<br>"
-    "赤い矢印のボタンで「つぎ」のパイプを捨てると、60 点減ります。</p>"
+    "水が 1 ピクセル進むごとに、自分で置いたパイプでは %2 点、"
+    "はじめから盤にある固定パイプでは まっすぐ %3 点、曲がり %4 点です。<br>"
+    "赤い矢印のボタンで「つぎ」のパイプを捨てると、%5 点減ります。</p>"
     "<p><b>段階</b><br>"
-    "点数が昇進する点数（はじめは 2000 点）を超えると、次の段階に進みます。"
-    "段階は 3 つで、進むほど障害物と固定パイプが増えます。"
-    "3 段階めを超えるとお祝いです。超えられなければ 1 段階めに戻ります。"
+    "点数が昇進する点数（はじめは %6 点）を超えると、次の段階に進みます。"
+    "段階は %7 つで、進むほど障害物と固定パイプが増えます。"
+    "%7 段階めを超えるとお祝いです。超えられなければ %8 段階めに戻ります。"
     "流水までの時間、水の速度、昇進する点数は「設定」で変えられます。</p>"
-    "<p><b>キー</b></p>"
-    "<table cellspacing='0' cellpadding='1'>"
-    "<tr><td>P、Pause</td><td>&nbsp;&nbsp;一時停止と再開</td></tr>"
-    "<tr><td>M</td><td>&nbsp;&nbsp;音を消す、戻す</td></tr>"
-    "<tr><td>矢印キー</td><td>&nbsp;&nbsp;カーソルを動かす（流水口の前のマスから）</td></tr>"
-    "<tr><td>Enter、Space</td><td>&nbsp;&nbsp;カーソルのマスにパイプを置く</td></tr>"
-    "<tr><td>S、BackSpace</td><td>&nbsp;&nbsp;つぎのパイプを捨てる</td></tr>"
-    "<tr><td>F1</td><td>&nbsp;&nbsp;この遊び方</td></tr>"
-    "<tr><td>Esc</td><td>&nbsp;&nbsp;遊び方を閉じる</td></tr>"
-    "</table>";
+    "<p><b>キー</b></p>";
+
+QString KeyRows() {
+    QString rows = QStringLiteral("<table cellspacing='0' cellpadding='1'>");
+    for (const KeyRow& row : GameKeys()) {
+        if (!row.names) continue;
+        rows += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>")
+                    .arg(QString::fromUtf8(row.names), QString::fromUtf8(row.caption));
+    }
+    return rows + QStringLiteral("</table>");
+}
 
 }  // namespace
+
+QString HowToPlayText() {
+    return QString::fromUtf8(kRules)
+               .arg(kStartDelayRange.initial / 1000)
+               .arg(LinePoints(kOwnPipeWeight))
+               .arg(LinePoints(kFixedStraightWeight))
+               .arg(LinePoints(kFixedBendWeight))
+               .arg(kSkipCost)
+               .arg(kAdvanceScoreRange.initial)
+               .arg(kLastStage)
+               .arg(kFirstStage) +
+           KeyRows();
+}
 
 HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
     setWindowTitle(QStringLiteral("遊び方"));
     setModal(false);
     setFont(Gothic(12));
 
-    auto* rules = new QLabel(QString::fromUtf8(kRules), this);
+    auto* rules = new QLabel(HowToPlayText(), this);
     rules->setTextFormat(Qt::RichText);
     rules->setWordWrap(true);
     rules->setFixedWidth(400);

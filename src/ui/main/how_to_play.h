@@ -9,6 +9,9 @@ class QPushButton;
 
 namespace dromly {
 
+// The rules and the keys as the window tells them, in rich text.
+QString HowToPlayText();
+
 class HowToPlay final : public QDialog {
     Q_OBJECT
 public:

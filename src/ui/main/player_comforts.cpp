@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -50,12 +49,8 @@ PlayerComforts::PlayerComforts(TForm1& form)
         countdown_.Refresh();
         ScheduleCountdown();
     });
-    BoardSurface* board = form.PaintBox1;
-    connect(board, &BoardSurface::CursorKey, this, &PlayerComforts::MoveCursor);
-    connect(board, &BoardSurface::PressKey, this, &PlayerComforts::PressAtCursor);
-    connect(board, &BoardSurface::SkipKey, this, [this] {
-        if (!HoldsPresses()) form_.BitBtn1->click();  // a disabled button takes no click
-    });
+    keys_.Watch(form, KeyPlace::MainWindow);
+    keys_.Watch(*form.PaintBox1, KeyPlace::Board);
 }
 
 PlayerComforts::~PlayerComforts() = default;
@@ -83,17 +78,6 @@ void PlayerComforts::FollowPhase() {
     FollowNotes();
 }
 
-bool PlayerComforts::WindowKey(const QKeyEvent& event) {
-    if (event.isAutoRepeat()) return event.key() == Qt::Key_P || event.key() == Qt::Key_M;
-    switch (event.key()) {
-        case Qt::Key_P:
-        case Qt::Key_Pause: TogglePause(); return true;
-        case Qt::Key_M: ToggleMute(); return true;
-        case Qt::Key_F1: ShowHowToPlay(); return true;
-        default: return false;
-    }
-}
-
 void PlayerComforts::WindowMinimised() {
     if (GameRuns() && !pause_.Paused()) TogglePause();
 }
@@ -119,14 +103,19 @@ void PlayerComforts::ToggleMute() {
     muteMark_.SetShown(muted_);
 }
 
+void PlayerComforts::BuildHowToPlay() {
+    howToPlay_ = new HowToPlay(&form_);
+    howToPlay_->ShowDelayLeft->setChecked(showDelayLeft_);
+    howToPlay_->ShowAdvanceScore->setChecked(showAdvanceScore_);
+    connect(howToPlay_->ShowDelayLeft, &QCheckBox::toggled, this,
+            &PlayerComforts::SetShowDelayLeft);
+    connect(howToPlay_->ShowAdvanceScore, &QCheckBox::toggled, this,
+            &PlayerComforts::SetShowAdvanceScore);
+    keys_.Watch(*howToPlay_, KeyPlace::Help);
+}
+
 void PlayerComforts::ShowHowToPlay() {
-    if (!howToPlay_) {
-        howToPlay_ = new HowToPlay(&form_);
-        connect(howToPlay_->ShowDelayLeft, &QCheckBox::toggled, this,
-                &PlayerComforts::SetShowDelayLeft);
-        connect(howToPlay_->ShowAdvanceScore, &QCheckBox::toggled, this,
-                &PlayerComforts::SetShowAdvanceScore);
-    }
+    if (!howToPlay_) BuildHowToPlay();
     howToPlay_->adjustSize();
     const QRect over = form_.frameGeometry();
     howToPlay_->move(over.center() - QPoint(howToPlay_->width() / 2, howToPlay_->height() / 2));
@@ -134,13 +123,16 @@ void PlayerComforts::ShowHowToPlay() {
 }
 
 void PlayerComforts::SetShowDelayLeft(bool shown) {
+    if (shown == showDelayLeft_) return;
     showDelayLeft_ = shown;
+    if (howToPlay_) howToPlay_->ShowDelayLeft->setChecked(shown);
     FollowNotes();
 }
 
 void PlayerComforts::SetShowAdvanceScore(bool shown) {
     if (shown == showAdvanceScore_) return;
     showAdvanceScore_ = shown;
+    if (howToPlay_) howToPlay_->ShowAdvanceScore->setChecked(shown);
     FollowNotes();
 }
 
@@ -159,6 +151,10 @@ void PlayerComforts::MoveCursor(int dx, int dy) {
         cursorCell_ = row * kColumns + column + 1;
     }
     cursor_.ShowAt(cursorCell_);
+}
+
+void PlayerComforts::SkipPiece() {
+    if (!HoldsPresses()) form_.BitBtn1->click();  // a disabled button takes no click
 }
 
 void PlayerComforts::PressAtCursor() {

@@ -9,9 +9,8 @@
 #include <QTimer>
 
 #include "comfort_overlays.h"
+#include "game_keys.h"
 #include "game_pause.h"
-
-class QKeyEvent;
 
 namespace dromly {
 
@@ -29,16 +28,24 @@ public:
     bool HoldsPresses() const { return pause_.Paused(); }
     // Catches up with a game that has begun or ended; after every handler.
     void FollowPhase();
-    // The window's own keys (P, Pause, M, F1); false for any other key.
-    bool WindowKey(const QKeyEvent& event);
     void WindowMinimised();
     void DelayRanOut();
 
+    // What the keys do (game_keys.cpp).
     void TogglePause();
     void ToggleMute();
     void ShowHowToPlay();
+    // The cursor one cell that way; the first move shows it before the outlet.
+    void MoveCursor(int dx, int dy);
+    void PressAtCursor();
+    void SkipPiece();
+
+    // The two notes "遊び方" offers. The choices are held here; its check
+    // boxes show them.
     void SetShowDelayLeft(bool shown);
     void SetShowAdvanceScore(bool shown);
+    bool ShowsDelayLeft() const { return showDelayLeft_; }
+    bool ShowsAdvanceScore() const { return showAdvanceScore_; }
     // The difficulty window changed a setting: the advance-score note follows.
     void SettingsChanged();
 
@@ -51,8 +58,7 @@ public:
 
 private:
     bool GameRuns() const;
-    void MoveCursor(int dx, int dy);
-    void PressAtCursor();
+    void BuildHowToPlay();
     void FollowNotes();
     void ScheduleCountdown();
 
@@ -72,6 +78,7 @@ private:
     PauseCover cover_;
     MuteMark muteMark_;
     HowToPlay* howToPlay_ = nullptr;  // a child window of the main window
+    KeyDispatch keys_{*this};
 };
 
 }  // namespace dromly

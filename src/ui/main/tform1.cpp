@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -252,10 +251,6 @@ QTimer& TForm1::timer(TimerId id) {
         case TimerId::Timer4: return Timer4;
     }
     return Timer1;
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (!comforts_->WindowKey(*event)) QWidget::keyPressEvent(event);
 }
 
 // A game left in a minimised window waits, paused, until the player resumes it.

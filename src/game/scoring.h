@@ -1,0 +1,25 @@
+#pragma once
+// What the score counts: every line the water draws, weighted by the pipe it
+// runs through, and what a skipped piece costs. The help window quotes these.
+
+#include <cstdint>
+
+namespace dromly {
+
+// A stroke's weight (its Points) by the pipe it runs through.
+inline constexpr std::int32_t kOwnPipeWeight = 1;
+inline constexpr std::int32_t kFixedStraightWeight = 2;
+inline constexpr std::int32_t kFixedBendWeight = 3;
+
+// Every line the water draws scores this many points for each unit of weight.
+inline constexpr std::int32_t kPointsPerWeight = 2;
+
+// What one line through a stroke of `weight` scores.
+constexpr std::int32_t LinePoints(std::int32_t weight) {
+    return kPointsPerWeight * weight;
+}
+
+// What the skip button takes from the score.
+inline constexpr std::int32_t kSkipCost = 60;
+
+}  // namespace dromly

@@ -1,0 +1,89 @@
+#include "game_keys.h"
+
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "player_comforts.h"
+
+namespace dromly {
+namespace {
+
+using enum Held;
+
+// One row, two lines: the keys, where they act, whether a held key repeats,
+// the help's names and words; then what the keys do.
+// clang-format off
+constexpr KeyRow kKeys[] = {
+    {{Qt::Key_P, Qt::Key_Pause}, kAnywhereInMainWindow, ActsOnce, "P、Pause", "一時停止と再開",
+        [](PlayerComforts& c, QWidget&) { c.TogglePause(); }},
+    {{Qt::Key_M}, kAnywhereInMainWindow, ActsOnce, "M", "音を消す、戻す",
+        [](PlayerComforts& c, QWidget&) { c.ToggleMute(); }},
+    {{Qt::Key_Right}, KeyPlace::Board, Repeats, "矢印キー", "カーソルを動かす（流水口の前のマスから）",
+        [](PlayerComforts& c, QWidget&) { c.MoveCursor(1, 0); }},
+    {{Qt::Key_Left}, KeyPlace::Board, Repeats, nullptr, nullptr,
+        [](PlayerComforts& c, QWidget&) { c.MoveCursor(-1, 0); }},
+    {{Qt::Key_Down}, KeyPlace::Board, Repeats, nullptr, nullptr,
+        [](PlayerComforts& c, QWidget&) { c.MoveCursor(0, 1); }},
+    {{Qt::Key_Up}, KeyPlace::Board, Repeats, nullptr, nullptr,
+        [](PlayerComforts& c, QWidget&) { c.MoveCursor(0, -1); }},
+    {{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, KeyPlace::Board, ActsOnce, "Enter、Space", "カーソルのマスにパイプを置く",
+        [](PlayerComforts& c, QWidget&) { c.PressAtCursor(); }},
+    {{Qt::Key_S, Qt::Key_Backspace}, KeyPlace::Board, ActsOnce, "S、BackSpace", "つぎのパイプを捨てる",
+        [](PlayerComforts& c, QWidget&) { c.SkipPiece(); }},
+    {{Qt::Key_F1}, kAnywhereInMainWindow, ActsOnce, "F1", "この遊び方",
+        [](PlayerComforts& c, QWidget&) { c.ShowHowToPlay(); }},
+    {{Qt::Key_Escape}, KeyPlace::Help, ActsOnce, "Esc", "遊び方を閉じる",
+        [](PlayerComforts&, QWidget& window) { window.close(); }},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const KeyRow> GameKeys() {
+    return kKeys;
+}
+
+const KeyRow* KeyRowFor(int key, KeyPlace place) {
+    for (const KeyRow& row : kKeys)
+        if (row.keys.Holds(key) && row.places.testFlag(place)) return &row;
+    return nullptr;
+}
+
+void KeyDispatch::Watch(QWidget& widget, KeyPlace place) {
+    places_[&widget] = place;
+    connect(&widget, &QObject::destroyed, this,
+            [this](QObject* gone) { places_.erase(static_cast<QWidget*>(gone)); });
+    WatchTree(widget);
+}
+
+void KeyDispatch::WatchTree(QObject& object) {
+    object.installEventFilter(this);
+    for (QObject* child : object.children())
+        if (child->isWidgetType()) WatchTree(*child);
+}
+
+const KeyPlace* KeyDispatch::PlaceOf(QWidget& widget) const {
+    auto found = places_.find(&widget);
+    if (found == places_.end()) found = places_.find(widget.window());
+    return found == places_.end() ? nullptr : &found->second;
+}
+
+bool KeyDispatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) WatchTree(*child);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto& widget = static_cast<QWidget&>(*watched);
+    const KeyPlace* place = PlaceOf(widget);
+    if (!place) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const KeyRow* row = KeyRowFor(key->key(), *place);
+    if (!row) return false;
+    if (!key->isAutoRepeat() || row->held == Repeats) row->action(comforts_, *widget.window());
+    return true;
+}
+
+}  // namespace dromly
