@@ -43,7 +43,7 @@ std::vector<ByteVector> Seeds() {
     seeds.push_back(
         WaveBuilder().Chunk("LIST", ByteVector(8, 0), 0xFFFFFFF0).Format(mono).Data(tone).Bytes());
     seeds.push_back(WaveBuilder().Format({.tag = 3, .bits = 32}).Data(tone).Bytes());
-    seeds.push_back(WaveBuilder().Format({.channels = 2, .block_align = 2}).Data(tone).Bytes());
+    seeds.push_back(WaveBuilder().Format({.channels = 2, .blockAlign = 2}).Data(tone).Bytes());
 
     const ByteVector whole = seeds[4];
     for (const std::size_t cut : {std::size_t{4}, std::size_t{11}, std::size_t{20}, std::size_t{30},

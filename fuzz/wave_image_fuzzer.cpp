@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& format = image->format;
     const auto& samples = image->samples;
     const bool sane = (format.channels == 1 || format.channels == 2) &&
-                      format.sample_rate >= dromly::kMinSampleRate &&
-                      format.sample_rate <= dromly::kMaxSampleRate && !samples.empty() &&
+                      format.sampleRate >= dromly::kMinSampleRate &&
+                      format.sampleRate <= dromly::kMaxSampleRate && !samples.empty() &&
                       samples.size() % static_cast<std::size_t>(format.BytesPerFrame()) == 0 &&
                       std::search(data, data + size, samples.begin(), samples.end()) != data + size;
     if (!sane) std::abort();

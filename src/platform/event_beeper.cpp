@@ -13,14 +13,14 @@ const char* EventSoundId(BeepKind kind) {
     return "bell";
 }
 
-EventBeeper::EventBeeper(std::function<void()> plain_beep, SoundModule& module)
-    : plain_beep_(std::move(plain_beep)), module_(module) {}
+EventBeeper::EventBeeper(std::function<void()> plainBeep, SoundModule& module)
+    : plainBeep_(std::move(plainBeep)), module_(module) {}
 
 void EventBeeper::Beep(BeepKind kind) {
     if (muted_) return;
     SoundBackend* backend = module_.Backend();
     if (backend && backend->PlayEvent(EventSoundId(kind))) return;
-    if (plain_beep_) plain_beep_();
+    if (plainBeep_) plainBeep_();
 }
 
 }  // namespace dromly

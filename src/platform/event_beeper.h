@@ -15,9 +15,9 @@ const char* EventSoundId(BeepKind kind);
 
 class EventBeeper {
 public:
-    // `plain_beep` sounds instead where the event-sound service cannot play
+    // `plainBeep` sounds instead where the event-sound service cannot play
     // (the window passes the toolkit's beep); it may be empty.
-    explicit EventBeeper(std::function<void()> plain_beep = {},
+    explicit EventBeeper(std::function<void()> plainBeep = {},
                          SoundModule& module = SoundModule::Shared());
 
     // Sounds nothing at all while muted, not even the plain beep.
@@ -27,7 +27,7 @@ public:
 
 private:
     bool muted_ = false;
-    std::function<void()> plain_beep_;
+    std::function<void()> plainBeep_;
     SoundModule& module_;
 };
 

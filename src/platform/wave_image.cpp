@@ -40,11 +40,11 @@ std::optional<Chunks> FindChunks(Bytes bytes) {
     std::size_t at = kRiffHeaderSize;
     while (at + kChunkHeaderSize <= bytes.size() && !(found.format && found.data)) {
         const std::uint64_t announced = U32At(bytes, at + 4);
-        const std::size_t body_at = at + kChunkHeaderSize;
-        const std::size_t held = bytes.size() - body_at;
+        const std::size_t bodyAt = at + kChunkHeaderSize;
+        const std::size_t held = bytes.size() - bodyAt;
         const std::size_t length =
             static_cast<std::size_t>(std::min<std::uint64_t>(announced, held));
-        const Bytes body = bytes.subspan(body_at, length);
+        const Bytes body = bytes.subspan(bodyAt, length);
         if (TagAt(bytes, at, "fmt ") && !found.format) {
             if (announced > held) return std::nullopt;
             found.format = body;
@@ -52,7 +52,7 @@ std::optional<Chunks> FindChunks(Bytes bytes) {
             found.data = body;
         }
         // Chunk bodies of odd size are followed by one pad byte.
-        const std::uint64_t next = body_at + announced + (announced & 1);
+        const std::uint64_t next = bodyAt + announced + (announced & 1);
         if (next > bytes.size()) break;
         at = static_cast<std::size_t>(next);
     }
@@ -63,14 +63,14 @@ std::optional<WaveFormat> ParseFormat(Bytes body) {
     if (body.size() < kPcmFormatSize || U16At(body, 0) != kPcmFormatTag) return std::nullopt;
     const std::uint16_t channels = U16At(body, 2);
     const std::uint32_t rate = U32At(body, 4);
-    const std::uint16_t block_align = U16At(body, 12);
+    const std::uint16_t blockAlign = U16At(body, 12);
     const std::uint16_t bits = U16At(body, 14);
     if (channels != 1 && channels != 2) return std::nullopt;
     if (bits != 8 && bits != 16) return std::nullopt;
     if (rate < kMinSampleRate || rate > kMaxSampleRate) return std::nullopt;
     WaveFormat format{bits == 8 ? SampleKind::Unsigned8 : SampleKind::Signed16, channels,
                       static_cast<int>(rate)};
-    if (block_align != format.BytesPerFrame()) return std::nullopt;
+    if (blockAlign != format.BytesPerFrame()) return std::nullopt;
     return format;
 }
 

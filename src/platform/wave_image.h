@@ -13,8 +13,8 @@ enum class SampleKind { Unsigned8, Signed16 };
 
 struct WaveFormat {
     SampleKind kind = SampleKind::Signed16;
-    int channels = 0;     // 1 or 2
-    int sample_rate = 0;  // frames per second, kMinSampleRate..kMaxSampleRate
+    int channels = 0;    // 1 or 2
+    int sampleRate = 0;  // frames per second, kMinSampleRate..kMaxSampleRate
     friend bool operator==(const WaveFormat&, const WaveFormat&) = default;
 
     int BytesPerFrame() const { return channels * (kind == SampleKind::Unsigned8 ? 1 : 2); }

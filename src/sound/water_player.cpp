@@ -13,7 +13,7 @@ namespace {
 // The sink format that plays `format` as it stands; the server resamples.
 QAudioFormat ToAudioFormat(const WaveFormat& format) {
     QAudioFormat audio;
-    audio.setSampleRate(format.sample_rate);
+    audio.setSampleRate(format.sampleRate);
     audio.setChannelCount(format.channels);
     audio.setSampleFormat(format.kind == SampleKind::Unsigned8 ? QAudioFormat::UInt8
                                                                : QAudioFormat::Int16);

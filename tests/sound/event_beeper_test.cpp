@@ -36,30 +36,30 @@ TEST(EventBeeper, EachKindHasItsOwnSoundOfTheTheme) {
 // With no sound server (see the test main) the event sounds cannot play, so
 // every beep falls back to the plain one, at once.
 TEST(EventBeeper, WithNoSoundServerEveryBeepIsThePlainBeep) {
-    int plain_beeps = 0;
-    EventBeeper beeper([&] { ++plain_beeps; });
+    int plainBeeps = 0;
+    EventBeeper beeper([&] { ++plainBeeps; });
     QElapsedTimer clock;
     clock.start();
     for (const BeepKind kind : kAllKinds) beeper.Beep(kind);
     beeper.Beep(BeepKind::Warning);
-    EXPECT_EQ(plain_beeps, 4);
+    EXPECT_EQ(plainBeeps, 4);
     EXPECT_LT(clock.elapsed(), 2000) << "a beep must never hold the game up";
 
-    EventBeeper without_plain_beep;
-    for (const BeepKind kind : kAllKinds) without_plain_beep.Beep(kind);
+    EventBeeper withoutPlainBeep;
+    for (const BeepKind kind : kAllKinds) withoutPlainBeep.Beep(kind);
 }
 
 // A muted beeper sounds nothing at all, not even the plain beep, until the
 // mute is lifted.
 TEST(EventBeeper, AMutedBeeperIsSilentUntilUnmuted) {
-    int plain_beeps = 0;
-    EventBeeper beeper([&] { ++plain_beeps; });
+    int plainBeeps = 0;
+    EventBeeper beeper([&] { ++plainBeeps; });
     beeper.SetMuted(true);
     for (const BeepKind kind : kAllKinds) beeper.Beep(kind);
-    EXPECT_EQ(plain_beeps, 0);
+    EXPECT_EQ(plainBeeps, 0);
     beeper.SetMuted(false);
     beeper.Beep(BeepKind::Bell);
-    EXPECT_EQ(plain_beeps, 1);
+    EXPECT_EQ(plainBeeps, 1);
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ struct FormatFields {
     std::uint16_t channels = 1;
     std::uint32_t rate = 22050;
     std::uint16_t bits = 16;
-    std::optional<std::uint16_t> block_align =
+    std::optional<std::uint16_t> blockAlign =
         std::nullopt;  // right for the fields above when empty
 
     ByteVector Body() const {
-        const auto align = block_align.value_or(static_cast<std::uint16_t>(channels * bits / 8));
+        const auto align = blockAlign.value_or(static_cast<std::uint16_t>(channels * bits / 8));
         ByteVector body;
         PutU16(body, tag);
         PutU16(body, channels);

@@ -135,8 +135,8 @@ TEST(WaveImage, RejectsImagesWeCannotPlay) {
         {"rate below the least we play", with({.rate = kMinSampleRate - 1})},
         {"rate above the most we play", with({.rate = kMaxSampleRate + 1})},
         {"absurd rate", with({.rate = 0xFFFFFFFF})},
-        {"block align disagreeing", with({.channels = 2, .block_align = 2})},
-        {"block align zero", with({.block_align = 0})},
+        {"block align disagreeing", with({.channels = 2, .blockAlign = 2})},
+        {"block align zero", with({.blockAlign = 0})},
     };
     for (const Case& c : cases) EXPECT_FALSE(ReadWaveImage(c.bytes)) << c.what;
 }
