@@ -9,6 +9,7 @@
 
 #include "board_reading.h"
 #include "game/geometry.h"
+#include "game/panel_places.h"
 #include "path_plan.h"
 #include "window_grab.h"
 
@@ -17,7 +18,9 @@
 namespace {
 
 constexpr int kWindowWidth = 759, kWindowHeight = 495;
-constexpr int kSkipX = 682 + 22, kSkipY = 307 + 12;
+// The middle of the skip button.
+constexpr int kSkipX = (dromly::kSkipButtonPlace.left + dromly::kSkipButtonPlace.right) / 2;
+constexpr int kSkipY = (dromly::kSkipButtonPlace.top + dromly::kSkipButtonPlace.bottom) / 2;
 
 }  // namespace
 

@@ -23,9 +23,8 @@ void Game::SetDefaults() {
     DogFrame = 0;
     Stage = kFirstStage;
     ObstacleCount = ObstaclesForStage(kFirstStage);
-    GameSettings.StartDelay = {kStartDelayRange.initial, kStartDelayRange.initial};
-    GameSettings.WaterInterval = {kWaterIntervalRange.initial, kWaterIntervalRange.initial};
-    GameSettings.AdvanceScore = {kAdvanceScoreRange.initial, kAdvanceScoreRange.initial};
+    for (const SettingEntry& setting : kSettings)
+        GameSettings.*setting.field = {setting.range.initial, setting.range.initial};
 }
 
 std::string Game::PictureFile(PictureId picture) const {

@@ -37,19 +37,9 @@
 #include "host.h"
 #include "one_based.h"
 #include "random_source.h"
+#include "setting_ranges.h"
 
 namespace dromly {
-
-struct Setting {
-    std::int32_t Default = 0;
-    std::int32_t Current = 0;
-};
-
-struct GameSettingsT {
-    Setting StartDelay;     // ms from Start until the water runs, 5000..15000
-    Setting WaterInterval;  // ms between water ticks, 50..200
-    Setting AdvanceScore;   // a game must score more than this, 600..6000
-};
 
 struct AppearanceT {
     std::string BackgroundFile;      // up to 10 characters

@@ -6,8 +6,14 @@
 
 #include "geometry.h"
 #include "host.h"
+#include "picture_sizes.h"
 
 namespace dromly {
+
+constexpr Rect SizedRect(std::int32_t left, std::int32_t top, std::int32_t width,
+                         std::int32_t height) {
+    return {left, top, left + width, top + height};
+}
 
 // The score row: six 12 x 20 digits, each 14 pixels on from the one before.
 inline constexpr std::int32_t kScorePlaces = 6;
@@ -22,6 +28,15 @@ constexpr Rect ScoreDigitPlace(std::int32_t place) {
     const std::int32_t left = kScoreRowLeft + kScorePlacePitch * (place - 1);
     return {left, kScoreRowTop, left + kDigitWidth, kScoreRowTop + kDigitHeight};
 }
+
+// The main window's controls on the panel, in the window's pixels, which are
+// the board surface's: Start, the skip button with its arrow, the result
+// picture (a game's end shows "ome.bmp" or "go.bmp" there) and Settings.
+inline constexpr Rect kStartButtonPlace = SizedRect(682, 152, 44, 25);
+inline constexpr Rect kSkipButtonPlace = SizedRect(682, 307, 44, 25);
+inline constexpr Rect kResultPicturePlace =
+    SizedRect(658, 190, kResultPictureSize.width, kResultPictureSize.height);
+inline constexpr Rect kSettingsButtonPlace = SizedRect(722, 466, 33, 25);
 
 // The stage badge, drawn for stages 2 and 3.
 inline constexpr Rect kBadgePlace{666, 73, 691, 98};

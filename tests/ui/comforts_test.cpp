@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "game/geometry.h"
+#include "game/panel_places.h"
 #include "game/scoring.h"
 #include "painted_regions.h"
 #include "picture_folder.h"
 #include "platform/event_beeper.h"
+#include "platform/to_qrect.h"
 #include "platform/water_sound.h"
 #include "ui/main/board_surface.h"
 #include "ui/main/how_to_play.h"
@@ -29,7 +31,7 @@ namespace dromly::test {
 namespace {
 
 constexpr QRect kField{5, 6, 640, 480};
-constexpr QRect kResultPlace{658, 190, 89, 56};
+const QRect kResultPlace = ToQRect(kResultPicturePlace);
 
 // Everything of the game a pause must leave as it was, and the timers' states.
 std::string StateOf(TForm1& form) {

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "game/geometry.h"
+#include "game/panel_places.h"
 #include "picture_folder.h"
+#include "platform/to_qrect.h"
 #include "ui/main/board_surface.h"
 #include "ui/main/tform1.h"
 #include "wait_until.h"
@@ -56,10 +58,10 @@ TEST_F(MainWindow, IsLaidOutAsDesigned) {
     };
     const Control controls[] = {
         {form.PaintBox1, {0, 0, 759, 494}, "", "", false},
-        {form.Button1, {682, 152, 44, 25}, "開始", "ゲーム開始", true},
-        {form.BitBtn1, {682, 307, 44, 25}, "", "次のパイプを選択", false},
-        {form.Image1, {658, 190, 89, 56}, "", "", true},
-        {form.Button2, {722, 466, 33, 25}, "設定", "", true},
+        {form.Button1, ToQRect(kStartButtonPlace), "開始", "ゲーム開始", true},
+        {form.BitBtn1, ToQRect(kSkipButtonPlace), "", "次のパイプを選択", false},
+        {form.Image1, ToQRect(kResultPicturePlace), "", "", true},
+        {form.Button2, ToQRect(kSettingsButtonPlace), "設定", "", true},
     };
     for (const Control& c : controls) {
         EXPECT_EQ(c.widget->geometry(), c.place) << c.caption;

@@ -12,16 +12,13 @@
 #include "game/panel_places.h"
 #include "painted_regions.h"
 #include "picture_folder.h"
+#include "platform/to_qrect.h"
 #include "ui/main/board_surface.h"
 #include "ui/main/tform1.h"
 #include "wait_until.h"
 
 namespace dromly::test {
 namespace {
-
-QRect ToQRect(Rect r) {
-    return {r.left, r.top, r.width(), r.height()};
-}
 
 class BoardRepaint : public testing::Test {
 protected:

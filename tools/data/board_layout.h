@@ -10,12 +10,11 @@
 #include "game/geometry.h"
 #include "game/panel_places.h"
 #include "game/picture_sizes.h"
+#include "platform/to_qrect.h"
 
 namespace dromly::art {
 
-constexpr QRect ToQRect(Rect r) {
-    return {r.left, r.top, r.width(), r.height()};
-}
+using dromly::ToQRect;
 constexpr QRect FrameRect(const AnimationStrip& strip) {
     return {strip.place.x, strip.place.y, strip.width, strip.height};
 }
@@ -32,10 +31,10 @@ inline constexpr QRect kPanel{647, 0, kSurfaceWidth - 647, kSurfaceHeight};
 inline constexpr QRect kScoreRow{kScoreRowLeft, kScoreRowTop,
                                  ScoreDigitPlace(kScorePlaces).right - kScoreRowLeft, kDigitHeight};
 inline constexpr QRect kBadgePlace = ToQRect(dromly::kBadgePlace);
-inline constexpr QRect kResultPlace{658, 190, 89, 56};  // the result picture's widget
-inline constexpr QRect kStartButton{682, 152, 44, 25};
-inline constexpr QRect kSkipButton{682, 307, 44, 25};
-inline constexpr QRect kSettingsButton{722, 466, 33, 25};
+inline constexpr QRect kResultPlace = ToQRect(kResultPicturePlace);
+inline constexpr QRect kStartButton = ToQRect(kStartButtonPlace);
+inline constexpr QRect kSkipButton = ToQRect(kSkipButtonPlace);
+inline constexpr QRect kSettingsButton = ToQRect(kSettingsButtonPlace);
 inline constexpr std::array<QRect, 4> kQueuePlaces{{
     ToQRect(QueuePlace(1)),
     ToQRect(QueuePlace(2)),

@@ -18,17 +18,15 @@ namespace {
 
 constexpr long kMostTicksOfRun = 1'000'000;
 
-struct SettingBounds {
-    std::string_view name;
-    SettingRange range;
-    Setting GameSettingsT::*field;
-};
-
-constexpr SettingBounds kSettings[] = {
-    {"StartDelay", kStartDelayRange, &GameSettingsT::StartDelay},
-    {"WaterInterval", kWaterIntervalRange, &GameSettingsT::WaterInterval},
-    {"AdvanceScore", kAdvanceScoreRange, &GameSettingsT::AdvanceScore},
-};
+// "StartDelay, WaterInterval or AdvanceScore"
+std::string SettingNames() {
+    std::string names;
+    for (std::size_t i = 0; i < std::size(kSettings); ++i) {
+        if (i > 0) names += i + 1 < std::size(kSettings) ? ", " : " or ";
+        names += kSettings[i].name;
+    }
+    return names;
+}
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -86,7 +84,7 @@ void Replay::Tick() {
 }
 
 void Replay::Set(int line, std::string_view name, std::int32_t value) {
-    for (const SettingBounds& setting : kSettings) {
+    for (const SettingEntry& setting : kSettings) {
         if (setting.name != name) continue;
         const SettingRange& range = setting.range;
         if (!InRange(value, range))
@@ -96,8 +94,7 @@ void Replay::Set(int line, std::string_view name, std::int32_t value) {
         (game_.GameSettings.*setting.field).Current = value;
         return;
     }
-    throw ScriptError(line, "unknown setting '" + std::string(name) +
-                                "' (StartDelay, WaterInterval or AdvanceScore)");
+    throw ScriptError(line, "unknown setting '" + std::string(name) + "' (" + SettingNames() + ")");
 }
 
 void Replay::Perform(int line, std::string_view text, std::ostream& out) {

@@ -11,9 +11,11 @@
 #include "app_title.h"
 #include "board_surface.h"
 #include "builtin_pictures.h"
+#include "game/panel_places.h"
 #include "message_box_reporter.h"
 #include "platform/picture_file.h"
 #include "platform/sound_module.h"
+#include "platform/to_qrect.h"
 #include "player_comforts.h"
 #include "ui/common/pixel_ratio.h"
 #include "ui/common/side_window.h"
@@ -111,24 +113,24 @@ void TForm1::BuildControls() {
     PaintBox1->setEnabled(false);
 
     Button1 = new QPushButton(QStringLiteral("開始"), this);
-    Button1->setGeometry(682, 152, 44, 25);
+    Button1->setGeometry(ToQRect(kStartButtonPlace));
     Button1->setFont(WindowFont(QStringLiteral("ＭＳ 明朝"), 15, true));
     Button1->setToolTip(QStringLiteral("ゲーム開始"));
 
     BitBtn1 = new QPushButton(this);
-    BitBtn1->setGeometry(682, 307, 44, 25);
+    BitBtn1->setGeometry(ToQRect(kSkipButtonPlace));
     BitBtn1->setIcon(SkipArrowIcon(devicePixelRatioF()));
     BitBtn1->setLayoutDirection(Qt::RightToLeft);  // the glyph sits at the button's right
     BitBtn1->setToolTip(QStringLiteral("次のパイプを選択"));
     BitBtn1->setEnabled(false);
 
     Image1 = new QLabel(this);
-    Image1->setGeometry(658, 190, 89, 56);
+    Image1->setGeometry(ToQRect(kResultPicturePlace));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(FinishedPicture(devicePixelRatioF()));
 
     Button2 = new QPushButton(QStringLiteral("設定"), this);
-    Button2->setGeometry(722, 466, 33, 25);
+    Button2->setGeometry(ToQRect(kSettingsButtonPlace));
 
     for (QPushButton* button : {Button1, BitBtn1, Button2}) button->setAutoDefault(false);
     EnterPressesButtons(*this);

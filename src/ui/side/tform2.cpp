@@ -24,17 +24,10 @@ QPushButton* StepButton(QWidget* parent, int left, int top) {
     return button;
 }
 
-// The three settings in the order of their bars, top to bottom.
-struct SettingRow {
-    Setting GameSettingsT::*setting;
-    SettingRange range;
-    BarFills fills;
-};
-constexpr SettingRow kSettingRows[] = {
-    {&GameSettingsT::StartDelay, kStartDelayRange, BarFills::AtHighest},
-    {&GameSettingsT::WaterInterval, kWaterIntervalRange, BarFills::AtLowest},
-    {&GameSettingsT::AdvanceScore, kAdvanceScoreRange, BarFills::AtHighest},
-};
+// Which end of each setting's range fills its bar, bars and settings in the
+// same order, top to bottom.
+constexpr BarFills kBarFills[] = {BarFills::AtHighest, BarFills::AtLowest, BarFills::AtHighest};
+static_assert(std::size(kBarFills) == std::size(kSettings));
 
 QPushButton* ActingButton(QWidget* parent, const QString& caption, const QFont& font, QRect place) {
     auto* button = new QPushButton(caption, parent);
@@ -117,27 +110,28 @@ BarShape* TForm2::Bar(std::size_t row) const {
 }
 
 void TForm2::ShowSetting(std::size_t row) {
-    const SettingRow& r = kSettingRows[row];
-    Bar(row)->SetWidth(BarWidth((settings().*r.setting).Current, r.range, r.fills));
+    const SettingEntry& setting = kSettings[row];
+    Bar(row)->SetWidth(
+        BarWidth((settings().*setting.field).Current, setting.range, kBarFills[row]));
 }
 
 void TForm2::SetShapeWidths() {
-    for (std::size_t row = 0; row < std::size(kSettingRows); ++row) ShowSetting(row);
+    for (std::size_t row = 0; row < std::size(kSettings); ++row) ShowSetting(row);
 }
 
 void TForm2::StepSetting(std::size_t row, bool up) {
-    const SettingRange range = kSettingRows[row].range;
-    std::int32_t& value = (settings().*kSettingRows[row].setting).Current;
+    const SettingRange range = kSettings[row].range;
+    std::int32_t& value = (settings().*kSettings[row].field).Current;
     value = up ? StepUp(value, range) : StepDown(value, range);
     ShowSetting(row);
     Q_EMIT SettingsChanged();
 }
 
 void TForm2::Button7Click() {
-    GameSettingsT& all = settings();
-    all.StartDelay.Current = all.StartDelay.Default;
-    all.WaterInterval.Current = all.WaterInterval.Default;
-    all.AdvanceScore.Current = all.AdvanceScore.Default;
+    for (const SettingEntry& setting : kSettings) {
+        Setting& value = settings().*setting.field;
+        value.Current = value.Default;
+    }
     SetShapeWidths();
     Q_EMIT SettingsChanged();
     beep_();
