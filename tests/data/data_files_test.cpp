@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <QDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -16,13 +15,6 @@
 
 namespace dromly::test {
 namespace {
-
-quint32 U32(const QByteArray& bytes, int at) {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
-quint16 U16(const QByteArray& bytes, int at) {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
 
 struct Expected {
     std::string file;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QtEndian>
 
 namespace dromly::test {
 
@@ -23,6 +24,14 @@ QImage LoadData(const QString& file) {
 QByteArray ReadData(const QString& file) {
     QFile f(DataPath(file));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+quint32 U32(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+quint16 U16(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
 bool RunGenerator(const QStringList& args, QString* said) {

@@ -18,6 +18,10 @@ QString DataPath(const QString& file);
 QImage LoadData(const QString& file);
 QByteArray ReadData(const QString& file);
 
+// Little-endian numbers of a file's bytes, at a byte offset.
+quint32 U32(const QByteArray& bytes, int at);
+quint16 U16(const QByteArray& bytes, int at);
+
 // Runs the generator with `args`; true when it exits with 0. What it said
 // on its standard error goes to `said` when given.
 bool RunGenerator(const QStringList& args, QString* said = nullptr);

@@ -6,21 +6,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include <QtEndian>
-
 #include <gtest/gtest.h>
 
 #include "generated_data.h"
 
 namespace dromly::test {
 namespace {
-
-quint32 U32(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
-quint16 U16(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint16>(b.constData() + at);
-}
 
 std::vector<int> Samples(const QByteArray& wave) {
     std::vector<int> samples;

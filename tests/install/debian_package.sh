@@ -13,6 +13,8 @@ checkout=$(pwd)
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=data_files.sh
+. tests/install/data_files.sh
 
 for tool in dpkg-deb dpkg-buildpackage lintian xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
@@ -65,13 +67,7 @@ for leftover in usr/bin usr/share/dromly; do
 done
 data=$root/usr/share/games/dromly
 # Every data file the game reads, as the build made it, and nothing else.
-mapfile -t data_files < <(build/tools/data/dromly-data --list)
-[ ${#data_files[@]} -gt 0 ] || fail "dromly-data --list names no files"
-for file in "${data_files[@]}"; do
-  cmp -s "build/data/$file" "$data/$file" || fail "$file is not packaged as built in /usr/share/games/dromly"
-done
-extra=$(LC_ALL=C comm -13 <(printf '%s\n' "${data_files[@]}" | LC_ALL=C sort) <(ls -A "$data" | LC_ALL=C sort))
-[ -z "$extra" ] || fail "/usr/share/games/dromly holds files the game does not read: $extra"
+check_data_files build "$data"
 for file in usr/share/applications/org.dromly.Dromly.desktop usr/share/metainfo/org.dromly.Dromly.metainfo.xml \
   usr/share/icons/hicolor/48x48/apps/org.dromly.Dromly.png usr/share/man/man6/dromly.6.gz \
   usr/share/doc/dromly/copyright usr/share/doc/dromly/changelog.gz; do

@@ -27,6 +27,8 @@ fi
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=data_files.sh
+. "$(dirname "$0")/data_files.sh"
 
 stop_pid() {
   kill -TERM "$1" 2>/dev/null || return 0
@@ -125,14 +127,7 @@ for size in 16 32 48 64 128 256; do
 done
 
 echo "== every data file the game reads, as the build made it, and nothing else"
-# The game's own list of its files, pictures, their double copies and the sound.
-mapfile -t data_files < <("$build/tools/data/dromly-data" --list)
-[ ${#data_files[@]} -gt 0 ] || fail "dromly-data --list names no files"
-for f in "${data_files[@]}"; do
-  cmp -s "$build/data/$f" "$data/$f" || fail "$f is not installed in $data as the build made it"
-done
-extra=$(LC_ALL=C comm -13 <(printf '%s\n' "${data_files[@]}" | LC_ALL=C sort) <(ls -A "$data" | LC_ALL=C sort))
-[ -z "$extra" ] || fail "the data folder holds files the game does not read: $extra"
+check_data_files "$build" "$data"
 
 echo "== the installed launcher, headless, from an unrelated folder"
 elsewhere=$work/elsewhere
