@@ -58,4 +58,18 @@ inline constexpr BackgroundLook kBackgroundLooks[] = {DROMLY_BACKGROUNDS(DROMLY_
 inline constexpr PipeSetLook kPipeSetLooks[] = {DROMLY_PIPE_SETS(DROMLY_PIPE_SET_LOOK)};
 #undef DROMLY_PIPE_SET_LOOK
 
+// The game's Appearance holds a background's name in 10 characters, the
+// pieces' sheet's in 7 and the other two sheets' in 8; a new look's names
+// must fit.
+constexpr bool NamesFitTheAppearance() {
+    for (const BackgroundLook& look : kBackgroundLooks)
+        if (look.file.size() > 10) return false;
+    for (const PipeSetLook& look : kPipeSetLooks)
+        if (look.pipeSheet.size() > 7 || look.sourceSheet.size() > 8 ||
+            look.fixedPipeSheet.size() > 8)
+            return false;
+    return true;
+}
+static_assert(NamesFitTheAppearance());
+
 }  // namespace dromly
