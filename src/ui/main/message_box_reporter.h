@@ -28,6 +28,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool MainWindowOnScreen() const;
+    void WaitForMainWindow();
     void ShowOverMainWindow();
 
     QPointer<QWidget> mainWindow_;
