@@ -1,13 +1,16 @@
 // Run under Xvfb on the xcb platform: each side window names the main window
 // in WM_TRANSIENT_FOR and asks to be left off the task bar and the pager,
-// every time it is shown; the main window keeps its task-bar entry.
+// every time it is shown; the main window keeps its task-bar entry. Every
+// window carries the game's icon.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -15,6 +18,7 @@
 
 #include "platform/japanese_fonts.h"
 #include "side_fixture.h"
+#include "wait_until.h"
 
 namespace dromly::test {
 namespace {
@@ -42,6 +46,33 @@ std::vector<std::uint32_t> Property(QWidget& window, xcb_atom_t property, xcb_at
     }
     std::free(reply);
     return values;
+}
+
+// _NET_WM_ICON: one picture after another, each its width, its height and
+// then its pixels, 32-bit ARGB a value, row by row.
+std::map<int, QImage> IconsOf(QWidget& window) {
+    std::map<int, QImage> icons;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        Connection(),
+        xcb_get_property(Connection(), 0, id, Atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1 << 20),
+        nullptr);
+    if (reply && reply->format == 32) {
+        const auto* at = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        const auto* end = at + xcb_get_property_value_length(reply) / 4;
+        while (end - at >= 2) {
+            const int width = static_cast<int>(at[0]), height = static_cast<int>(at[1]);
+            at += 2;
+            if (width <= 0 || height <= 0 || end - at < std::ptrdiff_t{width} * height) break;
+            QImage image(width, height, QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y)
+                std::memcpy(image.scanLine(y), at + std::ptrdiff_t{y} * width, width * 4u);
+            at += std::ptrdiff_t{width} * height;
+            icons[width] = image;
+        }
+    }
+    std::free(reply);
+    return icons;
 }
 
 bool Has(const std::vector<std::uint32_t>& values, std::uint32_t value) {
@@ -76,6 +107,38 @@ TEST(UnderX, SideWindowsAreTransientForTheMainWindowAndOffTheTaskBar) {
             xcb_delete_property(Connection(), static_cast<xcb_window_t>(side->winId()), state);
             xcb_flush(Connection());
         }
+    }
+}
+
+// The installed icons' own pictures, at each size up to 128, once the main
+// window has painted; the side windows then carry the same.
+TEST(UnderX, EveryWindowCarriesTheGameIcon) {
+    SideWindows w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form1));
+    ASSERT_TRUE(WaitUntil([&] { return !IconsOf(w.form1).empty(); }, 5000));
+    const std::map<int, QImage> icons = IconsOf(w.form1);
+    std::vector<int> sizes;
+    for (const auto& [size, image] : icons) {
+        sizes.push_back(size);
+        SCOPED_TRACE(size);
+        const QImage installed =
+            QImage(QStringLiteral(DROMLY_ICONS_DIR "/%1x%1/apps/org.dromly.Dromly.png").arg(size))
+                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(installed.isNull());
+        EXPECT_EQ(image.size(), QSize(size, size));
+        EXPECT_TRUE(image == installed) << "the window's icon is not the installed picture";
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 64, 128}));
+
+    for (QWidget* side : std::initializer_list<QWidget*>{&w.form2, &w.form3, &w.form4}) {
+        SCOPED_TRACE(side->metaObject()->className());
+        side->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(side));
+        const std::map<int, QImage> carried = IconsOf(*side);
+        EXPECT_EQ(carried.size(), icons.size());
+        for (const auto& [size, image] : icons)
+            EXPECT_TRUE(carried.count(size) && carried.at(size) == image) << size;
+        side->hide();
     }
 }
 

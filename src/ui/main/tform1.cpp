@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app_icon.h"
 #include "app_title.h"
 #include "board_surface.h"
 #include "builtin_pictures.h"
@@ -173,10 +174,14 @@ void TForm1::ConnectHandlers() {
     connect(&Timer2, &QTimer::timeout, this, [this] { Handle([&] { game_.Timer2Timer(); }); });
     connect(&Timer3, &QTimer::timeout, this, [this] { game_.Timer3Timer(); });
     connect(&Timer4, &QTimer::timeout, this, [this] { game_.Timer4Timer(); });
-    // Queued: the sound module is loaded once the first picture is on its
-    // way to the screen, not in its way.
+    // Queued: the icon and the sound module come once the first picture is
+    // on its way to the screen, not in its way.
     connect(
-        PaintBox1, &BoardSurface::FirstPainted, this, [] { SoundModule::Shared().Backend(); },
+        PaintBox1, &BoardSurface::FirstPainted, this,
+        [] {
+            UseGameIconOnEveryWindow();
+            SoundModule::Shared().Backend();
+        },
         Qt::QueuedConnection);
 }
 
