@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Runs ./test.sh the way a newcomer on a fresh Debian 12 would: makes a
+# minimal bookworm root with debootstrap, from the mirror this machine's apt
+# sources name, installs git in it with apt-get, clones this tree's committed
+# HEAD into it, and runs ./test.sh there as root with only HOME, TERM and PATH
+# set, as a fresh container starts. Prints the outcome and the time taken,
+# then unmounts and removes the root. It downloads some 550 packages, so it is
+# not part of CI.
+#
+#   scripts/fresh-root-check.sh
+#
+# Needs root (it re-runs itself through sudo when it can). Uncommitted
+# changes are not checked: commit first.
+set -euo pipefail
+tree=$(cd "$(dirname "$0")/.." && pwd)
+me=${0##*/}
+
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null; then exec sudo "$0" "$@"; fi
+  echo "$me: makes and enters a root filesystem, which needs root: run it as root." >&2
+  exit 1
+fi
+
+# The Debian mirror of this machine's own sources: the first URI serving
+# bookworm itself (not its security updates), from the deb822 files or the
+# one-line list.
+mirror() {
+  local file
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk '
+      /^[ \t]*$/ { if (uri != "" && suite) { print uri; exit } uri = ""; suite = 0; next }
+      tolower($1) == "uris:" { uri = $2 }
+      tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i == "bookworm") suite = 1 }
+      END { if (uri != "" && suite) print uri }
+    ' "$file" | head -n 1
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    awk '$1 == "deb" && $0 ~ / bookworm / { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
+      /etc/apt/sources.list
+  fi
+}
+url=$(mirror | head -n 1)
+[ -n "$url" ] || { echo "$me: no bookworm mirror in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list" >&2; exit 1; }
+
+if ! command -v debootstrap >/dev/null; then
+  echo "== installing debootstrap"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+fi
+
+head=$(git -C "$tree" rev-parse --short HEAD)
+branch=$(git -C "$tree" symbolic-ref -q --short HEAD || echo HEAD)
+[ -z "$(git -C "$tree" status --porcelain --untracked-files=no)" ] ||
+  echo "$me: the tree has uncommitted changes; this checks the committed $head only"
+
+root=$(mktemp -d "${TMPDIR:-/var/tmp}/dromly-fresh-root.XXXXXX")
+log=$(mktemp "${TMPDIR:-/var/tmp}/dromly-fresh-root-log.XXXXXX")
+mounted=()
+
+# Every process still running in the root (a sound server, a display the
+# tests left), then every mount, lazily and innermost first, then the root.
+cleanup() {
+  local pid left
+  for pid in /proc/[0-9]*; do
+    pid=${pid#/proc/}
+    [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null
+  done
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
+  left=$(awk -v r="$root/" 'index($5, r) == 1 { print $5 }' /proc/self/mountinfo)
+  if [ -n "$left" ]; then
+    echo "$me: still mounted, so $root is left in place:" >&2
+    echo "$left" >&2
+  else
+    rm -rf --one-file-system "$root"
+  fi
+  rm -f "$log"
+}
+trap cleanup EXIT
+
+elapsed() {
+  local s=$(($(date +%s) - $1))
+  printf '%d min %d s' $((s / 60)) $((s % 60))
+}
+
+started=$(date +%s)
+echo "== debootstrap --variant=minbase bookworm from $url"
+if ! debootstrap --variant=minbase bookworm "$root" "$url" >"$log" 2>&1; then
+  tail -n 30 "$log"
+  echo "$me: debootstrap failed"
+  exit 1
+fi
+
+# What a container is given. The bound trees are made slaves at once, so
+# that unmounting them here never reaches the machine's own.
+mount -t proc proc "$root/proc"
+mounted+=("$root/proc")
+mount --rbind /sys "$root/sys"
+mounted+=("$root/sys")
+mount --make-rslave "$root/sys"
+mount --rbind /dev "$root/dev"
+mounted+=("$root/dev")
+mount --make-rslave "$root/dev"
+mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+mounted+=("$root/dev/shm")
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+# Only what a fresh container's environment holds.
+enter() {
+  chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-xterm}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+
+echo "== apt-get install git"
+if ! enter sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y git' >"$log" 2>&1; then
+  tail -n 30 "$log"
+  echo "$me: git did not install"
+  exit 1
+fi
+
+echo "== git clone ($branch at $head)"
+git -C "$tree" bundle create "$root/root/dromly.bundle" HEAD $([ "$branch" = HEAD ] || echo "$branch") 2>"$log" ||
+  { cat "$log"; exit 1; }
+enter git clone -q /root/dromly.bundle /root/dromly
+root_made=$(elapsed "$started")
+
+echo "== ./test.sh in the fresh root"
+tests_started=$(date +%s)
+status=0
+enter sh -c 'cd /root/dromly && exec ./test.sh' || status=$?
+took=$(elapsed "$tests_started")
+if [ $status -eq 0 ]; then
+  echo "fresh-root-check: ./test.sh passed in $took (the root and git before it: $root_made) at $head"
+else
+  echo "fresh-root-check: ./test.sh FAILED (exit $status) after $took (the root and git before it: $root_made) at $head"
+fi
+exit $status
