@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package dromly_VERSION_ARCH.deb from this checkout and
-# prints its path as the last line. It runs the usual set-up first (which
+# Builds the Debian packages from this checkout, dromly-data_VERSION_all.deb
+# (the pictures and the sound) and dromly_VERSION_ARCH.deb (the program and
+# everything else), and prints their paths as the last two lines, the
+# program's last. It runs the usual set-up first (which
 # installs what is missing and builds build/), then packages that same tree,
 # so the package holds exactly the program the tests ran on. The packaging
 # happens in build/deb/: nothing is written outside build/.
@@ -30,6 +32,10 @@ cp -r debian "$out/dromly-$version/"
   DROMLY_BUILD_DIR=$build DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }noautodbgsym" \
     dpkg-buildpackage --build=binary --no-sign)
 
+data_deb=$out/dromly-data_${version}_all.deb
 deb=$out/dromly_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || { echo "build-deb.sh: dpkg-buildpackage made no $deb" >&2; exit 1; }
+for made in "$data_deb" "$deb"; do
+  [ -f "$made" ] || { echo "build-deb.sh: dpkg-buildpackage made no $made" >&2; exit 1; }
+done
+echo "$data_deb"
 echo "$deb"

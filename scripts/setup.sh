@@ -55,6 +55,15 @@ install_missing() {
 install_missing
 
 jobs=$(nproc)
+# Built with the hardening Debian gives its packages (fortified functions,
+# stack protector, read-only relocations bound at start-up; position
+# independence is the compiler's default), so that the program the tests run
+# is the one the package ships.
+buildflag() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+ldflags=$(buildflag LDFLAGS)
 # The benchmarks are built (not run) too, so they never fall behind the code.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROMLY_BUILD_BENCH=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROMLY_BUILD_BENCH=ON \
+  -DCMAKE_CXX_FLAGS="$(buildflag CPPFLAGS) $(buildflag CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build build -j "$jobs"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package with scripts/build-deb.sh (which packages the
-# set-up's build tree, so after ./test.sh's set-up it compiles nothing),
-# runs lintian on it, checks its fields and its layout, unpacks it with
-# dpkg-deb -x and starts the unpacked launcher from an unrelated folder on a
-# virtual display: the main window must appear with no report of an
+# Builds the Debian packages with scripts/build-deb.sh (which packages the
+# set-up's build tree, so after ./test.sh's set-up it compiles nothing): the
+# program's and the architecture-independent one of its pictures and sound.
+# Runs lintian on both, checks their fields and their layout, unpacks both
+# with dpkg-deb -x and starts the unpacked launcher from an unrelated folder
+# on a virtual display: the main window must appear with no report of an
 # unreadable picture.
 #
 #   tests/install/debian_package.sh
@@ -32,35 +33,52 @@ if ! scripts/build-deb.sh >"$work/build.log" 2>&1; then
   exit 1
 fi
 deb=$(tail -n 1 "$work/build.log")
+data_deb=$(tail -n 2 "$work/build.log" | head -n 1)
 arch=$(dpkg --print-architecture)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 [ "$deb" = "$checkout/build/deb/dromly_${version}_$arch.deb" ] ||
-  fail "the last line of build-deb.sh is '$deb', not the package's path"
-[ -f "$deb" ] || { echo "FAIL: no package at '$deb'"; exit 1; }
+  fail "the last line of build-deb.sh is '$deb', not the program's package's path"
+[ "$data_deb" = "$checkout/build/deb/dromly-data_${version}_all.deb" ] ||
+  fail "the line before the last of build-deb.sh is '$data_deb', not the data package's path"
+[ -f "$deb" ] && [ -f "$data_deb" ] || { echo "FAIL: no packages at '$deb' and '$data_deb'"; exit 1; }
 
 echo "== lintian"
-# Info and pedantic tags are shown but do not fail; overrides are listed so
-# that a new one is seen.
-lintian --fail-on error,warning --display-info --show-overrides "$deb" || fail "lintian (above)"
+# Every tag fails, pedantic and informational ones too, unless debian/
+# overrides it with its reason; the overrides are listed so that a new one is seen.
+lintian --pedantic --display-info --show-overrides --fail-on error,warning,info,pedantic \
+  "$deb" "$data_deb" || fail "lintian (above)"
 
 echo "== fields"
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(dpkg-deb --field "$data_deb" Architecture)" = all ] ||
+  fail "the data package's Architecture is '$(dpkg-deb --field "$data_deb" Architecture)', not all"
 depends=$(field Depends)
 # libqt6widgets6 comes from the program's own links (dpkg-shlibdeps); the
 # rest are what it needs at run time without linking to them.
 for needed in libqt6widgets6 libcanberra0 fonts-ipafont-gothic fonts-ipafont-mincho sound-theme-freedesktop; do
   grep -qE "(^|[ ,|])$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# The pictures of exactly this build.
+grep -qE "(^|, )dromly-data \(= $version\)(,|$)" <<<"$depends" ||
+  fail "Depends does not name dromly-data (= $version): $depends"
 # The Japanese half of the description.
 field Description | grep -q 'ドロムリーは' || fail "the description has no Japanese paragraph"
 
 echo "== layout"
-dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/contents"
-if grep -vE '^\./(usr/.*)?$' "$work/contents"; then fail "files outside /usr (above)"; fi
+contents() { dpkg-deb --contents "$1" | awk '{print $6}'; }
+contents "$deb" >"$work/contents"
+contents "$data_deb" >"$work/data-contents"
+if grep -vhE '^\./(usr/.*)?$' "$work/contents" "$work/data-contents"; then fail "files outside /usr (above)"; fi
+# The pictures and the sound in the data package alone, and nothing else of the game there.
+if grep -E '^\./usr/share/games/' "$work/contents"; then fail "data files in the program's package (above)"; fi
+if grep -vE '^\./(usr/(share/(games/(dromly/.*)?|doc/(dromly-data/.*)?)?)?)?$' "$work/data-contents"; then
+  fail "more than the data in the data package (above)"
+fi
 root=$work/unpacked
 dpkg-deb -x "$deb" "$root"
+dpkg-deb -x "$data_deb" "$root"
 [ -x "$root/usr/games/dromly" ] || fail "no launcher /usr/games/dromly"
 for leftover in usr/bin usr/share/dromly; do
   [ -e "$root/$leftover" ] && fail "/$leftover is packaged: the default install layout leaked in"
@@ -70,7 +88,8 @@ data=$root/usr/share/games/dromly
 check_data_files build "$data"
 for file in usr/share/applications/org.dromly.Dromly.desktop usr/share/metainfo/org.dromly.Dromly.metainfo.xml \
   usr/share/icons/hicolor/48x48/apps/org.dromly.Dromly.png usr/share/man/man6/dromly.6.gz \
-  usr/share/doc/dromly/copyright usr/share/doc/dromly/changelog.gz; do
+  usr/share/doc/dromly/copyright usr/share/doc/dromly/changelog.gz \
+  usr/share/doc/dromly-data/copyright usr/share/doc/dromly-data/changelog.gz; do
   [ -s "$root/$file" ] || fail "/$file is not packaged"
 done
 
