@@ -9,11 +9,13 @@ BoardCanvas::BoardCanvas(PictureSet& pictures, BoardDamageListener* listener)
 
 void BoardCanvas::DrawOnBoard(PictureId picture, Rect source, Rect dest) {
     pictures_[PictureId::BackBuffer].CopyRect(pictures_[picture], source, dest);
+    if (mirror_) (*mirror_)[PictureId::BackBuffer].CopyRect((*mirror_)[picture], source, dest);
     Changed(dest);
 }
 
 void BoardCanvas::DrawLine(Point from, Point to) {
     pictures_[PictureId::BackBuffer].DrawLine(from, to, pen_);
+    if (mirror_) (*mirror_)[PictureId::BackBuffer].DrawLine(from, to, pen_);
     // The line never reaches `to`, but a rectangle that includes it is still exact enough.
     Changed({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
              std::max(from.y, to.y) + 1});
@@ -21,6 +23,7 @@ void BoardCanvas::DrawLine(Point from, Point to) {
 
 void BoardCanvas::PastePicture(PictureId from, Rect source, PictureId into, Rect dest) {
     pictures_[into].CopyRect(pictures_[from], source, dest);
+    if (mirror_) (*mirror_)[into].CopyRect((*mirror_)[from], source, dest);
     if (into == PictureId::BackBuffer) Changed(dest);
 }
 

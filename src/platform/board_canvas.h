@@ -27,10 +27,15 @@ public:
 
     const Picture& BackBuffer() const { return pictures_[PictureId::BackBuffer]; }
 
+    // While set, everything is drawn on `mirror` too: the same pictures at
+    // another scale, shown instead for a while (a fullscreen window).
+    void SetMirror(PictureSet* mirror) { mirror_ = mirror; }
+
 private:
     void Changed(Rect area);
 
     PictureSet& pictures_;
+    PictureSet* mirror_ = nullptr;
     BoardDamageListener* listener_;
     Colour pen_{};  // black until Start chooses the water's blue
 };

@@ -30,8 +30,15 @@ public:
     // keeps what it held, and `problem` says why in Japanese.
     bool Load(PictureId id, const std::string& file, QString* problem);
 
+    // Every picture of `other`, a set held at 1, at this set's scale: each
+    // one loaded from a file read afresh from it (its double copy where there
+    // is one), the rest, BackBuffer with everything drawn on it, as `other`
+    // holds them, doubled pixel for pixel.
+    void CopyAtOwnScale(const PictureSet& other);
+
 private:
     std::array<Picture, kPictureCount> pictures_;
+    std::array<std::string, kPictureCount> files_;  // empty: not loaded from a file
     int scale_ = 1;
 };
 

@@ -10,7 +10,7 @@
 namespace dromly {
 
 BoardSurface::BoardSurface(const Picture& backBuffer, QWidget* parent)
-    : QWidget(parent), backBuffer_(backBuffer) {
+    : QWidget(parent), backBuffer_(&backBuffer) {
     // Every pixel is ours: no background to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Focus by a click or by the window, never by Tab from the idle buttons.
@@ -21,34 +21,52 @@ void BoardSurface::AddOverlay(const BoardOverlay* overlay) {
     overlays_.push_back(overlay);
 }
 
-// When BackBuffer is held at the screen's own ratio each changed rectangle is
-// copied 1:1. At any other ratio (1.25, 1.5, 3 …) the whole finished surface
-// is scaled once, smoothly, within the changed region; BackBuffer held at 1
-// on a denser screen is doubled pixel for pixel, as the toolkit always did.
+void BoardSurface::ShowChanged(QRect area) {
+    update(QRect(area.topLeft() * scale_, area.size() * scale_));
+}
+
+void BoardSurface::ShowAtScale(int scale, const Picture& backBuffer) {
+    scale_ = scale;
+    backBuffer_ = &backBuffer;
+    update();
+}
+
+// When BackBuffer is held at the density the board shows at (the screen's
+// ratio times the board's own scale) each changed rectangle is copied 1:1.
+// At any other density (1.25, 1.5, 3 …) the whole finished surface is
+// scaled once, smoothly, within the changed region; BackBuffer held at 1 on
+// a denser screen is doubled pixel for pixel, as the toolkit always did.
 void BoardSurface::PaintBackBuffer(QPainter& painter, const QRegion& region) const {
-    const QImage& image = backBuffer_.image();
-    const int scale = backBuffer_.scale();
-    if (devicePixelRatioF() == scale) {
+    const QImage& image = backBuffer_->image();
+    const int held = backBuffer_->scale();
+    const double ratio = devicePixelRatioF();
+    if (ratio * scale_ == held) {
         for (const QRect& area : region)
-            painter.drawImage(area.topLeft(), image,
-                              QRect(area.topLeft() * scale, area.size() * scale));
+            painter.drawImage(QRectF(area), image,
+                              QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
         return;
     }
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale > 1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, held > 1);
     painter.setClipRegion(region);
-    painter.drawImage(QRectF(0, 0, backBuffer_.width(), backBuffer_.height()), image);
+    painter.drawImage(QRectF(0, 0, backBuffer_->width() * scale_, backBuffer_->height() * scale_),
+                      image);
     painter.restore();
 }
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     PaintBackBuffer(painter, event->region());
+    // The overlays draw in the game's own pixels.
     for (const BoardOverlay* overlay : overlays_) {
-        if (!overlay->Shown() || !event->region().intersects(overlay->Area())) continue;
+        const QRect area = overlay->Area();
+        if (!overlay->Shown() ||
+            !event->region().intersects(QRect(area.topLeft() * scale_, area.size() * scale_)))
+            continue;
         painter.save();
         painter.setClipRegion(event->region());
-        overlay->Paint(painter, backBuffer_.image());
+        painter.scale(scale_, scale_);
+        overlay->Paint(painter, backBuffer_->image());
         painter.restore();
     }
     if (!painted_) {
@@ -62,7 +80,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
 void BoardSurface::mousePressEvent(QMouseEvent* event) {
     const QPointF inWindow = event->scenePosition();
     const QPointF here = inWindow - QPointF(mapTo(window(), QPoint(0, 0)));
-    const QPoint at = PressedPixel(here, devicePixelRatioF());
+    const QPoint at = PressedPixel(here / scale_, devicePixelRatioF() * scale_);
     Q_EMIT Pressed(at.x(), at.y());
 }
 

@@ -25,7 +25,14 @@ public:
     // Painted over BackBuffer in the order added; each overlay asks for its
     // own repaints (ShowChanged) when it comes, goes or moves.
     void AddOverlay(const BoardOverlay* overlay);
-    void ShowChanged(QRect area) { update(area); }
+    // Repaints `area` of the board, in the game's own pixels.
+    void ShowChanged(QRect area);
+
+    // Shows the board `scale` times its size (a fullscreen window), from
+    // `backBuffer`: the game's BackBuffer or a copy of it held at another
+    // scale. Presses still name the game's own pixels.
+    void ShowAtScale(int scale, const Picture& backBuffer);
+    int Scale() const { return scale_; }
 
 Q_SIGNALS:
     void Pressed(int x, int y);
@@ -41,7 +48,8 @@ protected:
 private:
     void PaintBackBuffer(QPainter& painter, const QRegion& region) const;
 
-    const Picture& backBuffer_;
+    const Picture* backBuffer_;
+    int scale_ = 1;
     std::vector<const BoardOverlay*> overlays_;
     bool painted_ = false;
 };

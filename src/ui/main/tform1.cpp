@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "app_icon.h"
@@ -33,6 +34,13 @@ constexpr int kClientHeight = 495;
 constexpr int kCreatedWaterInterval = 130;
 constexpr int kCreatedStartDelay = 13000;
 constexpr int kCelebrationInterval = 100;
+constexpr int kWindowFontPixels = 12;
+constexpr int kStartFontPixels = 15;
+// Around the game in a window larger than it: plain and dark, so the eye
+// stays on the game.
+constexpr QColor kSurround(24, 24, 28);
+const QString kWindowFace = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kStartFace = QStringLiteral("ＭＳ 明朝");
 
 QFont WindowFont(const QString& family, int pixels, bool bold = false) {
     QFont font(family);
@@ -54,7 +62,7 @@ TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(WindowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    setFont(WindowFont(kWindowFace, kWindowFontPixels));
     BuildControls();
     // Pictures are held at the density of the screen the window is made on.
     pictures_.SetScale(PictureScaleFor(devicePixelRatioF()));
@@ -62,7 +70,7 @@ TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
     FormCreate();
     ConnectHandlers();
     CentreOnScreen(*this);
-    WatchPixelRatio(*this, [this] { PaintPicturesForRatio(); });
+    WatchPixelRatio(*this, [this] { FitToWindow(true); });
     // The water timer runs from creation; its first tick ends the game that never began.
     Timer2.start();
 }
@@ -110,28 +118,29 @@ TForm4& TForm1::form4() {
 
 void TForm1::BuildControls() {
     PaintBox1 = new BoardSurface(pictures_[PictureId::BackBuffer], this);
-    PaintBox1->setGeometry(0, 0, 759, 494);
+    Place(PaintBox1, {0, 0, 759, 494});
     PaintBox1->setEnabled(false);
 
     Button1 = new QPushButton(QStringLiteral("開始"), this);
-    Button1->setGeometry(ToQRect(kStartButtonPlace));
-    Button1->setFont(WindowFont(QStringLiteral("ＭＳ 明朝"), 15, true));
+    Place(Button1, ToQRect(kStartButtonPlace));
+    Button1->setFont(WindowFont(kStartFace, kStartFontPixels, true));
     Button1->setToolTip(QStringLiteral("ゲーム開始"));
 
     BitBtn1 = new QPushButton(this);
-    BitBtn1->setGeometry(ToQRect(kSkipButtonPlace));
+    Place(BitBtn1, ToQRect(kSkipButtonPlace));
+    arrowIconSize_ = BitBtn1->iconSize();
     BitBtn1->setIcon(SkipArrowIcon(devicePixelRatioF()));
     BitBtn1->setLayoutDirection(Qt::RightToLeft);  // the glyph sits at the button's right
     BitBtn1->setToolTip(QStringLiteral("次のパイプを選択"));
     BitBtn1->setEnabled(false);
 
     Image1 = new QLabel(this);
-    Image1->setGeometry(ToQRect(kResultPicturePlace));
+    Place(Image1, ToQRect(kResultPicturePlace));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(FinishedPicture(devicePixelRatioF()));
 
     Button2 = new QPushButton(QStringLiteral("設定"), this);
-    Button2->setGeometry(ToQRect(kSettingsButtonPlace));
+    Place(Button2, ToQRect(kSettingsButtonPlace));
 
     for (QPushButton* button : {Button1, BitBtn1, Button2}) button->setAutoDefault(false);
     EnterPressesButtons(*this);
@@ -211,23 +220,76 @@ void TForm1::LoadAllPictures() {
 
 void TForm1::ShowResultPicture(QImage picture) {
     resultPicture_ = std::move(picture);
-    Image1->setPixmap(PixmapForRatio(resultPicture_, devicePixelRatioF()));
+    Image1->setPixmap(AtStageScale(PixmapForRatio(resultPicture_, ShownRatio())));
 }
 
 // The code-drawn pictures afresh, and the result picture scaled anew, for
-// the ratio the window shows at now.
+// the density the window shows them at now.
 void TForm1::PaintPicturesForRatio() {
-    const double ratio = devicePixelRatioF();
+    const double ratio = ShownRatio();
     BitBtn1->setIcon(SkipArrowIcon(ratio));
     if (resultPicture_.isNull())
-        Image1->setPixmap(FinishedPicture(ratio));
+        Image1->setPixmap(AtStageScale(FinishedPicture(ratio)));
     else
-        Image1->setPixmap(PixmapForRatio(resultPicture_, ratio));
+        Image1->setPixmap(AtStageScale(PixmapForRatio(resultPicture_, ratio)));
+}
+
+// A picture painted at ShownRatio(), shown at the game's scale: each of its
+// own pixels is one of the screen's.
+QPixmap TForm1::AtStageScale(QPixmap picture) const {
+    if (stage_.scale != 1) picture.setDevicePixelRatio(devicePixelRatioF());
+    return picture;
+}
+
+void TForm1::Place(QWidget* control, QRect place) {
+    placements_.push_back({control, place});
+    control->setGeometry(place);
+}
+
+void TForm1::FitToWindow(bool always) {
+    const StageFit fit = FitStage(size(), {kClientWidth, kClientHeight});
+    if (fit == stage_ && !always) return;
+    stage_ = fit;
+    const int scale = fit.scale;
+    for (const auto& [control, place] : placements_)
+        control->setGeometry(QRect(fit.origin + place.topLeft() * scale, place.size() * scale));
+    setFont(WindowFont(kWindowFace, kWindowFontPixels * scale));
+    Button1->setFont(WindowFont(kStartFace, kStartFontPixels * scale, true));
+    BitBtn1->setIconSize(arrowIconSize_ * scale);
+    const int density = PictureScaleFor(ShownRatio());
+    if (density <= pictures_.scale()) {
+        largerPictures_.reset();
+    } else if (!largerPictures_ || largerPictures_->scale() != density) {
+        largerPictures_ = std::make_unique<PictureSet>(density);
+        largerPictures_->CopyAtOwnScale(pictures_);
+    }
+    canvas_.SetMirror(largerPictures_.get());
+    PaintBox1->ShowAtScale(scale,
+                           (largerPictures_ ? *largerPictures_ : pictures_)[PictureId::BackBuffer]);
+    PaintPicturesForRatio();
+    update();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitToWindow();
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    const QRect stage(stage_.origin, QSize(kClientWidth, kClientHeight) * stage_.scale);
+    if (stage == rect()) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), kSurround);
+    painter.fillRect(stage, palette().window());
 }
 
 bool TForm1::LoadPicture(PictureId id, const std::string& file) {
     QString problem;
-    if (pictures_.Load(id, file, &problem)) return true;
+    if (pictures_.Load(id, file, &problem)) {
+        if (largerPictures_) largerPictures_->Load(id, file, nullptr);
+        return true;
+    }
     reporter_->ReportUnreadableFiles({DescribeUnreadable(QString::fromStdString(file), problem)});
     return false;
 }
@@ -247,7 +309,7 @@ void TForm1::BoardChanged(Rect area) {
     } else {
         band = area;
     }
-    PaintBox1->update(area.left, area.top, area.width(), area.height());
+    PaintBox1->ShowChanged(QRect(area.left, area.top, area.width(), area.height()));
 }
 
 QTimer& TForm1::timer(TimerId id) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "platform/picture_set.h"
 #include "platform/problem_report.h"
 #include "platform/water_sound.h"
+#include "stage_fit.h"
 #include "window_host.h"
 
 class QLabel;
@@ -79,6 +81,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class WindowHost;
@@ -94,11 +98,31 @@ private:
     // The comforts' notes follow the settings the difficulty window changes.
     void FollowSettings(TForm2& form2);
     void PaintPicturesForRatio();
+    // A control at its place in the game's own layout, kept for FitToWindow.
+    void Place(QWidget* control, QRect place);
+    // The game at the largest whole scale, centred on a plain surround, in a
+    // window made larger than the game (fullscreen); as laid out otherwise.
+    void FitToWindow(bool always = false);
+    // The density the game's pictures are shown at: the screen's ratio times
+    // the game's scale in the window.
+    double ShownRatio() const { return devicePixelRatioF() * stage_.scale; }
+    QPixmap AtStageScale(QPixmap picture) const;
     QTimer& timer(TimerId id);
     ProblemReporter& reporter() { return *reporter_; }
 
     QImage resultPicture_;  // null while Image1 shows the built-in picture
-    Rect lastChanged_;      // the band of rectangles last handed to the board surface's update
+    struct Placement {
+        QWidget* control;
+        QRect place;
+    };
+    std::vector<Placement> placements_;
+    QSize arrowIconSize_;
+    StageFit stage_;
+    // While the board shows at a density above the pictures' own (a
+    // fullscreen window at 2 or more), the same pictures at that density,
+    // drawn on alongside them; BackBuffer stays exact for the normal window.
+    std::unique_ptr<PictureSet> largerPictures_;
+    Rect lastChanged_;  // the band of rectangles last handed to the board surface's update
     PictureSet pictures_;
     BoardCanvas canvas_{pictures_, this};
     SeededRandom clockRandom_;
