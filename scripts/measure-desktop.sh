@@ -9,8 +9,11 @@
 #   - peak resident memory;
 #   - CPU used over 10 s idle after the start-up pass, with the wake-ups;
 #   - CPU used over 10 s of running water at WaterInterval 50, set through
-#     the difficulty window and with a path laid by a scripted player.
-# usage: [STARTS=N] scripts/measure-desktop.sh [build-dir]   (default build-bench)
+#     the difficulty window and with a path laid by a scripted player, and
+#     whether the toolkit's multimedia or network library was mapped then.
+# With SOUND_SERVER=1 the game plays to a private sound server with a null
+# sink, as on a desktop, instead of finding none.
+# usage: [STARTS=N] [SOUND_SERVER=1] scripts/measure-desktop.sh [build-dir]   (default build-bench)
 # On a shared machine, pin it: taskset -c 13,14 scripts/measure-desktop.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,10 +36,12 @@ work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 keeper_pid=""
+sound_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$keeper_pid" ] && kill "$keeper_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$sound_pid" ] && kill "$sound_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,6 +55,17 @@ xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 unset QT_QPA_PLATFORM
+
+if [ "${SOUND_SERVER:-0}" = 1 ]; then
+  mkdir -m 700 "$work/pa-home" "$work/pa-run"
+  HOME=$work/pa-home XDG_RUNTIME_DIR=$work/pa-run pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    --disallow-exit --log-target=file:"$work/pa.log" -L "module-null-sink sink_name=nul" \
+    -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pa-run/native" &
+  sound_pid=$!
+  export PULSE_SERVER=unix:$work/pa-run/native
+  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl info >/dev/null 2>&1 || { echo "the private sound server did not start"; exit 1; }
+fi
 
 # Starts the game through the probe; sets game_pid, window and paint_ms.
 # With "bare", the bare window instead.
@@ -155,7 +171,7 @@ for _ in $(seq 50); do
   settings=$(xdotool search --name "難易度設定" 2>/dev/null | head -1) && [ -n "$settings" ] && break
   sleep 0.1
 done
-water_cpu="" water_wakeups="" xvfb_cpu="" laid_ticks=""
+water_cpu="" water_wakeups="" xvfb_cpu="" laid_ticks="" multimedia_maps=""
 if [ -z "$settings" ]; then
   echo "the difficulty window did not open: no running-water figure"
 else
@@ -188,6 +204,7 @@ else
     read -r water_cpu water_wakeups < <(measure "$game_pid" 10)
     echo "threads' wake-ups after:  $(thread_wakeups "$game_pid")"
     xvfb_cpu=$(awk -v c="$(($(cpu_ns "$xvfb_pid") - x0))" 'BEGIN { printf "%.3f", 100 * c / 10e9 }')
+    multimedia_maps=$(grep -cE 'libQt6(Multimedia|Network)' /proc/"$game_pid"/maps || true)
   fi
 fi
 peak_rss=$(awk '/^VmHWM/ { print $2 }' /proc/"$game_pid"/status)
@@ -206,6 +223,7 @@ printf '%-44s %s\n' "idle 10 s: CPU of one core" "$idle_cpu % ($idle_wakeups wak
 if [ -n "$water_cpu" ]; then
   printf '%-44s %s\n' "water at 50 ms, 10 s: CPU of one core" "$water_cpu % ($water_wakeups wake-ups)"
   printf '%-44s %s\n' "  the X server meanwhile" "$xvfb_cpu %"
+  printf '%-44s %s\n' "  multimedia or network library mappings" "$multimedia_maps"
 else
   printf '%-44s %s\n' "water at 50 ms, 10 s" "not measured (see above)"
 fi

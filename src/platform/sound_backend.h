@@ -1,8 +1,8 @@
 #pragma once
 // The boundary between the program and its sound module. The module plays;
 // the program decides what and when. The program is started without the
-// module's libraries (the toolkit's multimedia part, the event-sound
-// service) and loads them only when a sound is near (see sound_module.h).
+// module's libraries (the event-sound service, the sound server's client
+// library) and loads them only when a sound is near (see sound_module.h).
 
 #include "platform/wave_image.h"
 

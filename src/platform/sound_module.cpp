@@ -1,9 +1,11 @@
 #include "platform/sound_module.h"
 
 #include <cstdio>
+#include <dlfcn.h>
 
 #include <QCoreApplication>
-#include <QLibrary>
+#include <QFile>
+#include <QFileInfo>
 
 #include "platform/sound_backend.h"
 
@@ -39,6 +41,9 @@ void SoundModule::SetDefaultFile(const QString& file) {
 
 SoundModule::SoundModule(QString file) : file_(std::move(file)) {}
 
+SoundModule::SoundModule(std::unique_ptr<SoundBackend> backend)
+    : tried_(true), backend_(std::move(backend)) {}
+
 SoundModule::~SoundModule() = default;
 
 SoundBackend* SoundModule::Backend() {
@@ -46,20 +51,26 @@ SoundBackend* SoundModule::Backend() {
     return backend_.get();
 }
 
+// The loader is given the one file and asked for no other: a name without a
+// folder would send it searching the system's libraries, and its complaint
+// would then name the last file it guessed.
 void SoundModule::Load() {
     tried_ = true;
     if (file_.isEmpty()) file_ = DefaultFile();
-    QLibrary library(file_);
+    file_ = QFileInfo(file_).absoluteFilePath();
     // Every symbol bound now, so that a module missing one fails here and
-    // not in the middle of a game; never unloaded, as the toolkit's
-    // multimedia part keeps state of its own until the program's end.
-    library.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
-    if (!library.load()) {
-        SayWhySilent(file_, QStringLiteral("cannot be loaded: ") + library.errorString());
+    // not in the middle of a game; never unloaded, as the sound libraries
+    // keep threads and state of their own until the program's end.
+    void* library =
+        dlopen(QFile::encodeName(file_).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library) {
+        const char* error = dlerror();
+        SayWhySilent(file_, QStringLiteral("cannot be loaded: ") +
+                                QString::fromLocal8Bit(error ? error : "unknown error"));
         return;
     }
     const auto create =
-        reinterpret_cast<SoundBackendFactory>(library.resolve(kSoundBackendFactoryName));
+        reinterpret_cast<SoundBackendFactory>(dlsym(library, kSoundBackendFactoryName));
     if (!create) {
         SayWhySilent(
             file_,

@@ -1,7 +1,7 @@
 #pragma once
-// The sound module: the water's player and the event sounds, in a library of
-// their own beside the program. Loading it maps the toolkit's multimedia part,
-// its network part and the event-sound service (some 27 libraries), which
+// The sound module: the water's loop and the event sounds, in a library of
+// their own beside the program. Loading it maps the event-sound service and
+// the sound server's client library (some 30 libraries with theirs), which
 // the first paint of the main window does not need, so the window loads it
 // once it has painted, or the first sound loads it if that comes earlier.
 //
@@ -27,6 +27,8 @@ public:
     static void SetDefaultFile(const QString& file);
 
     explicit SoundModule(QString file = {});  // empty: DefaultFile() at the load
+    // A module already loaded, serving `backend` (a test's stand-in).
+    explicit SoundModule(std::unique_ptr<SoundBackend> backend);
     ~SoundModule();
     SoundModule(const SoundModule&) = delete;
     SoundModule& operator=(const SoundModule&) = delete;

@@ -3,7 +3,7 @@
 
 #include "platform/sound_backend.h"
 #include "sound/event_sounds.h"
-#include "sound/lazy_water.h"
+#include "sound/pulse_water_loop.h"
 
 namespace dromly {
 namespace {
@@ -13,14 +13,14 @@ public:
     bool PlayEvent(const char* event_id) override { return events_.Play(event_id); }
     void StartLoop(const WaveImage& image) override { water_.Start(image); }
     void StopLoop() override { water_.Stop(); }
-    void SuspendLoop() override { water_.Suspend(); }
-    void ResumeLoop() override { water_.Resume(); }
-    bool HasLoop() const override { return water_.HasSink(); }
+    void SuspendLoop() override { water_.Hold(); }
+    void ResumeLoop() override { water_.Release(); }
+    bool HasLoop() const override { return water_.HasLoop(); }
     bool IsLooping() const override { return water_.IsPlaying(); }
 
 private:
     EventSounds events_;
-    LazyWater water_;
+    PulseWaterLoop water_;  // its thread and connection come with the first water
 };
 
 }  // namespace

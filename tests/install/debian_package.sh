@@ -55,9 +55,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(dpkg-deb --field "$data_deb" Architecture)" = all ] ||
   fail "the data package's Architecture is '$(dpkg-deb --field "$data_deb" Architecture)', not all"
 depends=$(field Depends)
-# libqt6widgets6 comes from the program's own links (dpkg-shlibdeps); the
-# rest are what it needs at run time without linking to them.
-for needed in libqt6widgets6 libcanberra0 fonts-ipafont-gothic fonts-ipafont-mincho sound-theme-freedesktop; do
+# libqt6widgets6, libcanberra0 and libpulse0 come from the links of the
+# program and its sound module (dpkg-shlibdeps); the rest are what it needs
+# at run time without linking to them.
+for needed in libqt6widgets6 libcanberra0 libpulse0 fonts-ipafont-gothic fonts-ipafont-mincho sound-theme-freedesktop; do
   grep -qE "(^|[ ,|])$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 # The pictures of exactly this build.

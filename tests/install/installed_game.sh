@@ -159,7 +159,6 @@ done
 # The sound module, beside the installed program, loaded from there.
 module=$root/libexec/dromly/dromly-sound.so
 [ -f "$module" ] || fail "the sound module is not installed beside the program: $module"
-[ -f "$root/libexec/dromly/dromly-water.so" ] || fail "the water's library is not installed beside the program"
 grep -F "\"$module\"" "$work/trace" | grep -qF "<$module>" ||
   fail "the installed game did not load its sound module from $module"
 grep -F "dromly: no sound" "$work/stderr" && fail "the installed game found no usable sound module"

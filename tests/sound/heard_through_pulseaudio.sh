@@ -3,8 +3,9 @@
 # server with a null sink, records the sink's monitor and measures the
 # recording with sox: the water is heard while it runs and not after its
 # stop, and every beep kind is heard; a paused or muted loop and a muted beep
-# are not heard, and the loop sounds on after them. Then kills the server mid-play and sees
-# the game's sound carry on quietly. Exits 77 (skipped) without pulseaudio.
+# are not heard, and the loop sounds on after them. Then kills the server
+# mid-play and starts it again: the running water is heard again, and so is
+# the next game's. Exits 77 (skipped) without pulseaudio.
 #
 #   heard_through_pulseaudio.sh PROBE [WAVE]   (WAVE: a file to loop instead
 #                                               of the probe's test tone)
@@ -100,7 +101,9 @@ echo "recorded $rec_length s in $(awk -v e="$rec_end" -v s="$rec_start" 'BEGIN {
   "the water sets in at $onset s, $drift s from where the recording's end puts it"
 compare "${drift#-}" "<" 0.5 || fail "the first sound recorded is not the water's start"
 grep -q '^plain-beep' "$work/events" && fail "an event sound fell back to the plain beep"
-grep -q '^playing .* 1$' "$work/events" || fail "the water sink did not start"
+grep -q '^playing .* 1$' "$work/events" || fail "the water's stream did not start"
+grep -q '^multimedia-mappings .* 0$' "$work/events" ||
+  fail "the toolkit's multimedia or network library was mapped by the sound"
 grep -q '^still-playing .* 1$' "$work/events" || fail "the water stopped before its stop"
 awk '$1 == "took-us" && $3 > 300000 { bad = 1 } END { exit bad }' "$work/events" ||
   fail "a sound call held the game up for more than 0.3 s"
@@ -108,6 +111,7 @@ awk '$1 == "took-us" && $3 > 300000 { bad = 1 } END { exit bad }' "$work/events"
 # Non-silent in every 0.2 s window from $2 to $3: the loop turns with no gap.
 check_water() {
   local quietest=1 t=$2 r
+  compare "$2" "<" "$3" || { fail "no time to hear the $1 water in ($2 to $3 s)"; return; }
   while compare "$t" "<" "$3"; do
     r=$(measure RMS "$t" 0.2)
     compare "$r" "<" "$quietest" && quietest=$r
@@ -185,18 +189,39 @@ check_silent_between "muted, a beep included" mute unmute
 check_water "unmuted" "$(offset "$(event unmute)" 0.4)" "$(offset "$(event water-stop)" -0.2)"
 check_silent_after "held game's" water-stop
 
-echo "--- the server goes away while the water plays"
-stop_pid "$keep_alive_pid"
-timeout 30 "$probe" survive "$wave" >"$work/survive" &
+echo "--- the server is killed while the water plays, and comes back"
+timeout 40 "$probe" survive "$wave" >"$work/events" &
 probe_pid=$!
 pids+=("$probe_pid")
-for _ in $(seq 100); do grep -q '^playing' "$work/survive" && break; sleep 0.1; done
-grep -q '^playing .* 1$' "$work/survive" || fail "the water did not start before the server went away"
+for _ in $(seq 100); do grep -q '^playing' "$work/events" && break; sleep 0.1; done
+grep -q '^playing .* 1$' "$work/events" || fail "the water did not start before the server went away"
 sleep 0.5
-stop_pid "$server_pid"
+stop_pid "$keep_alive_pid"
+# The server itself, at once and unwarned (its pid is not timeout's, above it).
+kill -KILL "$(cat "$XDG_RUNTIME_DIR/pulse/pid")"; wait "$server_pid" 2>/dev/null
+for _ in $(seq 50); do grep -q '^water-lost' "$work/events" && break; sleep 0.1; done
+grep -q '^water-lost' "$work/events" || fail "the water still counts as playing with its server gone"
+sleep 1  # long enough for the water to have tried the server again in vain
+start_server
+timeout 60 pacat --raw --latency-msec=50 /dev/zero &
+pids+=($!)
+rec=$work/back.wav
+timeout 60 parec --latency-msec=50 -d nul.monitor --file-format=wav "$rec" &
+rec_pid=$!
+pids+=("$rec_pid")
 wait "$probe_pid"; status=$?
-cat "$work/survive"
-[ "$status" -eq 0 ] && grep -q '^survived' "$work/survive" || fail "the probe did not carry on (status $status)"
+sleep 0.5
+rec_end=$(now)
+kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null
+cat "$work/events"
+[ "$status" -eq 0 ] && grep -q '^survived' "$work/events" || fail "the probe did not carry on (status $status)"
+rec_length=$(soxi -D "$rec") || { echo "FAIL: nothing recorded"; exit 1; }
+# A fresh sink passes little in its first seconds and the water may come
+# back inside them, so this recording is lined up by its end.
+rec_base=$(awk -v e="$rec_end" -v l="$rec_length" 'BEGIN { printf "%.3f", e - l }')
+echo "the water was back $(awk -v a="$(event water-lost)" -v b="$(event water-back)" 'BEGIN { print b - a }') s after it was lost"
+check_water "running, on the server come back," "$(offset "$(event water-back)" 2.5)" "$(offset "$(event water-stop)" -0.3)"
+check_water "next game's" "$(offset "$(event water-start-2)" 0.4)" "$(offset "$(event water-stop-2)" -0.3)"
 
 [ "$failures" -eq 0 ] && echo "PASS" || echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The program and its sound module, as built:
-# - the program links neither the multimedia libraries nor the event-sound
-#   service, not even through another library;
+# - the program links neither the event-sound service nor the sound server's
+#   library, not even through another library, and neither of them the
+#   toolkit's multimedia or network parts;
 # - started on a virtual display, it loads the sound module from beside
 #   itself, and only after the first picture of its window has gone to the X
-#   server; the water's library, not before the first water;
+#   server;
 # - copied away from the module, or beside a broken one, it runs silent and
 #   says so in one line on stderr.
 #
@@ -13,15 +14,12 @@ set -u
 program=$1
 data=$2
 module=$(dirname "$program")/dromly-sound.so
-water=$(dirname "$program")/dromly-water.so
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 for tool in readelf ldd strace xvfb-run timeout; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
 done
-for f in "$module" "$water"; do
-  [ -f "$f" ] || { echo "FAIL: not beside the program: $f"; exit 1; }
-done
+[ -f "$module" ] || { echo "FAIL: not beside the program: $module"; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,8 +33,9 @@ late='libQt6Multimedia|libQt6Network|libcanberra|libpulse'
 readelf -d "$program" | grep NEEDED
 if ldd "$program" | grep -E "$late"; then fail "the program maps a sound library at its start (above)"; fi
 ldd "$module" | grep -qE 'libcanberra' || fail "the sound module does not link libcanberra"
-ldd "$module" | grep -E 'libQt6Multimedia|libQt6Network' && fail "the sound module maps the water's libraries (above)"
-ldd "$water" | grep -qE 'libQt6Multimedia' || fail "the water's library does not link the multimedia library"
+ldd "$module" | grep -qE 'libpulse\.' || fail "the sound module does not link libpulse"
+ldd "$program" "$module" | grep -E 'libQt6Multimedia|libQt6Network' &&
+  fail "the toolkit's multimedia or network part is linked (above)"
 
 echo "== started on a display, it loads the module from beside itself after its first paint"
 # Runs the program for 3 s; the trace shows the writes to the X server and the files opened.
@@ -57,7 +56,6 @@ else
   echo "first paint at trace line $painted, the module opened at line $opened"
 fi
 grep "dromly: no" "$work/stderr" && fail "the program beside its modules said it has no sound"
-grep "openat(.*\"$water\"" "$work/trace" && fail "the water's library was loaded, with no water running"
 
 # Runs a copy of the program beside `module_file` (or none) for 2 s
 # offscreen; it must still run then and have said one line about the module.

@@ -1,8 +1,11 @@
 #include "platform/sound_module.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,7 +23,8 @@ struct Unusable {
 };
 
 // Every way a module can be unusable leaves the game silent, told in one line
-// on stderr that names the file, however often the game then asks.
+// on stderr that names the file, however often the game then asks. The line
+// names the file the game looked for and no other the loader might guess.
 TEST(SoundModule, AnUnusableModuleIsOneLineOnStderrAndNoBackend) {
     QTemporaryDir dir;
     const QString garbage = dir.filePath(QStringLiteral("garbage.so"));
@@ -44,12 +48,15 @@ TEST(SoundModule, AnUnusableModuleIsOneLineOnStderrAndNoBackend) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
         EXPECT_NE(said.find(c.file.toStdString()), std::string::npos) << c.what << ": " << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+        const std::string guess = "lib" + QFileInfo(c.file).fileName().toStdString();
+        EXPECT_EQ(said.find(guess), std::string::npos) << c.what << ": " << said;
     }
 }
 
 // The real module, with no sound server (see the test main): it loads with
-// no word of ours (the toolkit may say it found no server), and its sounds
-// fail at once.
+// no word of ours, its sounds fail at once, and the water it was asked for
+// stays wanted, held and let go, while the server is looked for again, until
+// it is stopped.
 TEST(SoundModule, TheBuiltModuleLoadsOnlyWhenAskedAndServes) {
     SoundModule module(QStringLiteral(DROMLY_SOUND_MODULE_FILE));
     EXPECT_EQ(module.LoadedBackend(), nullptr);
@@ -63,7 +70,16 @@ TEST(SoundModule, TheBuiltModuleLoadsOnlyWhenAskedAndServes) {
     image.samples.assign(2000, 0x10);
     backend->StartLoop(image);
     EXPECT_FALSE(backend->IsLooping());
+    EXPECT_TRUE(backend->HasLoop());
+    // Long enough for the first tries again to fail.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    backend->SuspendLoop();
+    backend->ResumeLoop();
+    EXPECT_TRUE(backend->HasLoop());
+    EXPECT_FALSE(backend->IsLooping());
     backend->StopLoop();
+    EXPECT_FALSE(backend->HasLoop());
+    backend->StartLoop(image);  // the next water, and the module goes with it running
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.find("dromly:"), std::string::npos) << said;
 }

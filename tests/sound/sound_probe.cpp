@@ -4,12 +4,16 @@
 //
 //   sound_probe make-wave FILE   writes a test tone longer than the buffer
 //   sound_probe play FILE        two games' water, the three beeps between them
-//   sound_probe survive FILE     plays until the server goes away, then goes on
+//   sound_probe survive FILE     plays on while the server goes away and comes
+//                                back, then the next game's water
 //   sound_probe hold FILE        one game's water paused, then muted with a beep
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
+#include <string>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -61,6 +65,17 @@ void At(int ms, std::function<void()> step) {
     QTimer::singleShot(ms, Qt::PreciseTimer, step);
 }
 
+// How many of this process's mappings are of the toolkit's multimedia or
+// network libraries, which the sound must not need.
+long long MappedMultimediaLibraries() {
+    std::ifstream maps("/proc/self/maps");
+    const std::regex unwanted("libQt6(Multimedia|Network)");
+    long long count = 0;
+    for (std::string line; std::getline(maps, line);)
+        if (std::regex_search(line, unwanted)) ++count;
+    return count;
+}
+
 // Prints `what` with its time, does it, and prints how long it took.
 void Timed(const char* what, const std::function<void()>& action) {
     Print(what);
@@ -74,10 +89,9 @@ void Timed(const char* what, const std::function<void()>& action) {
 // Two games: the first with a beep inside its water and a start that
 // replaces the loop, then the three beeps alone, then a short second game.
 void Play(Sounds& s) {
-    At(0, [&] {
-        Timed("water-start", [&] { s.water.StartWaterSound(); });
-        Print("playing", s.water.IsPlaying());
-    });
+    At(0, [&] { Timed("water-start", [&] { s.water.StartWaterSound(); }); });
+    // The stream is set up on the sound thread, a few round trips to the server.
+    At(500, [&] { Print("playing", s.water.IsPlaying()); });
     At(1000, [&] { Timed("beep-during-water", [&] { s.beeper.Beep(BeepKind::Ok); }); });
     At(2000, [&] { Timed("water-restart", [&] { s.water.StartWaterSound(); }); });
     At(3000, [&] {
@@ -89,7 +103,10 @@ void Play(Sounds& s) {
     At(7000, [&] { Timed("beep-warning", [&] { s.beeper.Beep(BeepKind::Warning); }); });
     At(8500, [&] { Timed("water-start-2", [&] { s.water.StartWaterSound(); }); });
     At(9700, [&] { Timed("water-stop-2", [&] { s.water.StopWaterSound(); }); });
-    At(10700, [] { QCoreApplication::quit(); });
+    At(10700, [] {
+        Print("multimedia-mappings", MappedMultimediaLibraries());
+        QCoreApplication::quit();
+    });
 }
 
 // One game's water held by a pause and resumed, then muted with a beep
@@ -121,26 +138,42 @@ void Hold(Sounds& s) {
     At(9000, [] { QCoreApplication::quit(); });
 }
 
-// Waits (running the event loop) for the water to stop on its own, then
-// carries on as the game would: a new game's start, its beeps, its end.
+// Plays the water while the server goes away and comes back: prints when
+// the water stopped sounding and when it sounded again, with the water never
+// started anew meanwhile; then plays on, stops it, and plays the next game's
+// water and its beeps on the server that came back.
 void Survive(Sounds& s, QTimer& poll) {
-    s.water.StartWaterSound();
-    Print("playing", s.water.IsPlaying());
+    enum class Phase { Starting, Playing, Lost };
+    auto phase = std::make_shared<Phase>(Phase::Starting);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    QObject::connect(&poll, &QTimer::timeout, [&s, &poll, clock] {
-        if (s.water.IsPlaying() && clock->elapsed() < 8000) return;
-        poll.stop();
-        Print("lost-server-after-ms", clock->elapsed());
-        s.water.StartWaterSound();
-        Print("playing-after-loss", s.water.IsPlaying());
-        for (const BeepKind kind : {BeepKind::Ok, BeepKind::Bell, BeepKind::Warning})
-            s.beeper.Beep(kind);
-        s.water.StopWaterSound();
-        Print("survived");
-        QCoreApplication::quit();
+    s.water.StartWaterSound();
+    QObject::connect(&poll, &QTimer::timeout, [&s, &poll, phase, clock] {
+        const bool playing = s.water.IsPlaying();
+        if (clock->elapsed() > 20000) {
+            Print("never-back");
+            QCoreApplication::exit(1);
+        } else if (*phase == Phase::Starting && playing) {
+            *phase = Phase::Playing;
+            Print("playing", 1);
+        } else if (*phase == Phase::Playing && !playing) {
+            *phase = Phase::Lost;
+            Print("water-lost");
+        } else if (*phase == Phase::Lost && playing) {
+            poll.stop();
+            Print("water-back");
+            At(4000, [&s] { Timed("water-stop", [&s] { s.water.StopWaterSound(); }); });
+            At(4500, [&s] { Timed("water-start-2", [&s] { s.water.StartWaterSound(); }); });
+            At(6500, [&s] { Timed("water-stop-2", [&s] { s.water.StopWaterSound(); }); });
+            At(7000, [&s] {
+                for (const BeepKind kind : {BeepKind::Ok, BeepKind::Bell, BeepKind::Warning})
+                    s.beeper.Beep(kind);
+                Print("survived");
+            });
+            At(7500, [] { QCoreApplication::quit(); });
+        }
     });
-    poll.start(50);
+    poll.start(20);
 }
 
 }  // namespace

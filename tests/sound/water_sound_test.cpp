@@ -1,6 +1,7 @@
 #include "platform/water_sound.h"
 
 #include <algorithm>
+#include <functional>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sound_backend.h"
 #include "wave_builder.h"
 
 namespace dromly {
@@ -162,6 +164,76 @@ TEST_F(WaterSoundFile, PauseAndMuteWithNoSoundServerAreQuietNoOps) {
     sound.SetPaused(true);
     sound.SetPaused(false);
     EXPECT_LT(clock.elapsed(), 2000) << "the game must never wait on its sound";
+}
+
+// Plays nothing, but keeps a loop's place as a player does: a start goes
+// back to the first byte, playing moves the place on only while the loop
+// sounds, and a hold keeps it.
+class PlaceKeepingBackend final : public SoundBackend {
+public:
+    bool PlayEvent(const char*) override { return true; }
+    void StartLoop(const WaveImage& image) override {
+        looping_ = true;
+        held_ = false;
+        place_ = 0;
+        size_ = image.samples.size();
+    }
+    void StopLoop() override { looping_ = held_ = false; }
+    void SuspendLoop() override { held_ = true; }
+    void ResumeLoop() override { held_ = false; }
+    bool HasLoop() const override { return looping_; }
+    bool IsLooping() const override { return looping_ && !held_; }
+
+    void Play(std::size_t bytes) {
+        if (IsLooping()) place_ = (place_ + bytes) % size_;
+    }
+    std::size_t Place() const { return place_; }
+
+private:
+    bool looping_ = false;
+    bool held_ = false;
+    std::size_t place_ = 0;
+    std::size_t size_ = 1;
+};
+
+// A held loop sounds on from where it was held, whatever held it and in
+// whichever order the holds let go; only a start goes back to the beginning,
+// and one begun held begins when the hold lets go.
+TEST_F(WaterSoundFile, AHeldLoopKeepsItsPlaceAndOnlyAStartRewindsIt) {
+    auto owned = std::make_unique<PlaceKeepingBackend>();
+    PlaceKeepingBackend& backend = *owned;
+    SoundModule module(std::move(owned));
+    WaterSound sound(Put(ToneWave(5000)), module);
+    sound.LoadWaterSound();
+    ASSERT_TRUE(sound.Image());
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool sounding;
+        std::size_t place;  // after the step and 100 bytes of playing
+    };
+    const Step steps[] = {
+        {"start", [&] { sound.StartWaterSound(); }, true, 100},
+        {"pause", [&] { sound.SetPaused(true); }, false, 100},
+        {"resume", [&] { sound.SetPaused(false); }, true, 200},
+        {"mute", [&] { sound.SetMuted(true); }, false, 200},
+        {"pause while muted", [&] { sound.SetPaused(true); }, false, 200},
+        {"unmute while paused", [&] { sound.SetMuted(false); }, false, 200},
+        {"resume", [&] { sound.SetPaused(false); }, true, 300},
+        {"the next water", [&] { sound.StartWaterSound(); }, true, 100},
+        {"play on", [] {}, true, 200},
+        {"stop", [&] { sound.StopWaterSound(); }, false, 200},
+        {"mute", [&] { sound.SetMuted(true); }, false, 200},
+        {"start while muted", [&] { sound.StartWaterSound(); }, false, 200},
+        {"play on", [] {}, false, 200},
+        {"unmute", [&] { sound.SetMuted(false); }, true, 100},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        backend.Play(100);
+        EXPECT_EQ(sound.IsPlaying(), step.sounding) << step.what;
+        EXPECT_EQ(backend.Place(), step.place) << step.what;
+    }
 }
 
 TEST(WaterSound, NeverLoadedStaysSilent) {
