@@ -176,8 +176,14 @@ void PulseWaterLoop::Reconcile() {
     if (!ContextReady()) {
         // A context still connecting calls back when it is ready; a dead
         // one is replaced now, unless a retry is already on its way.
+        // Setting up a connection reads the library's configuration and
+        // more: the game's thread leaves that to the sound thread.
         const bool connecting = context_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
-        if (!connecting && !retry_) Connect();
+        if (connecting || retry_) return;
+        if (pa_threaded_mainloop_in_thread(mainloop_))
+            Connect();
+        else
+            ScheduleTry(std::chrono::milliseconds(0));
         return;
     }
     if (!stream_) {
@@ -277,14 +283,18 @@ void PulseWaterLoop::DropContext() {
 
 void PulseWaterLoop::ScheduleRetry() {
     if (retry_) return;
+    ScheduleTry(next_retry_);
+    next_retry_ = std::min(next_retry_ * 2, kLastRetry);
+}
+
+void PulseWaterLoop::ScheduleTry(std::chrono::milliseconds delay) {
+    if (retry_) return;
+    const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(delay).count();
     timeval when{};
     pa_gettimeofday(&when);
-    pa_timeval_add(&when,
-                   static_cast<pa_usec_t>(
-                       std::chrono::duration_cast<std::chrono::microseconds>(next_retry_).count()));
+    pa_timeval_add(&when, static_cast<pa_usec_t>(usec));
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop_);
     retry_ = api->time_new(api, &when, &Callbacks::Retry, this);
-    next_retry_ = std::min(next_retry_ * 2, kLastRetry);
 }
 
 void PulseWaterLoop::CancelRetry() {

@@ -60,7 +60,8 @@ private:
     void OpenStream();
     void DropStream();
     void DropContext();
-    void ScheduleRetry();
+    void ScheduleRetry();  // after the back-off's next pause
+    void ScheduleTry(std::chrono::milliseconds delay);
     void CancelRetry();
     void Feed(pa_stream* stream, std::size_t bytes);
     bool ContextReady() const;
