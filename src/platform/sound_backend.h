@@ -16,9 +16,9 @@ class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
 
-    // Plays the desktop theme's event sound `event_id` without waiting for
+    // Plays the desktop theme's event sound `eventId` without waiting for
     // it; false when it cannot be played (no service, no server, no such sound).
-    virtual bool PlayEvent(const char* event_id) = 0;
+    virtual bool PlayEvent(const char* eventId) = 0;
     // Loops `image`'s samples from their first frame, replacing any loop.
     // Returns at once; with no sound server nothing plays.
     virtual void StartLoop(const WaveImage& image) = 0;

@@ -19,9 +19,9 @@ EventSounds::~EventSounds() {
 
 // Id 0 for every event: nothing here ever cancels a sound, so one beep never
 // cuts another short, and the water plays through its own stream.
-bool EventSounds::Play(const char* event_id) {
+bool EventSounds::Play(const char* eventId) {
     return context_ &&
-           ca_context_play(context_, 0, CA_PROP_EVENT_ID, event_id, nullptr) == CA_SUCCESS;
+           ca_context_play(context_, 0, CA_PROP_EVENT_ID, eventId, nullptr) == CA_SUCCESS;
 }
 
 }  // namespace dromly

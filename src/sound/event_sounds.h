@@ -15,7 +15,7 @@ public:
     EventSounds& operator=(const EventSounds&) = delete;
 
     // False when the sound cannot be played; never waits for it.
-    bool Play(const char* event_id);
+    bool Play(const char* eventId);
 
 private:
     ca_context* context_ = nullptr;  // null when the service could not be set up

@@ -10,7 +10,7 @@ namespace {
 
 class ModuleBackend final : public SoundBackend {
 public:
-    bool PlayEvent(const char* event_id) override { return events_.Play(event_id); }
+    bool PlayEvent(const char* eventId) override { return events_.Play(eventId); }
     void StartLoop(const WaveImage& image) override { water_.Start(image); }
     void StopLoop() override { water_.Stop(); }
     void SuspendLoop() override { water_.Hold(); }

@@ -15,7 +15,7 @@ pa_sample_spec SampleSpec(const WaveFormat& format) {
     pa_sample_spec spec{};
     spec.format = format.kind == SampleKind::Unsigned8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
     spec.channels = static_cast<std::uint8_t>(format.channels);
-    spec.rate = static_cast<std::uint32_t>(format.sample_rate);
+    spec.rate = static_cast<std::uint32_t>(format.sampleRate);
     return spec;
 }
 
@@ -45,7 +45,7 @@ struct PulseWaterLoop::Callbacks {
         if (context != self.context_) return;
         switch (pa_context_get_state(context)) {
             case PA_CONTEXT_READY:
-                self.next_retry_ = kFirstRetry;
+                self.nextRetry_ = kFirstRetry;
                 self.Reconcile();
                 break;
             case PA_CONTEXT_FAILED:
@@ -283,8 +283,8 @@ void PulseWaterLoop::DropContext() {
 
 void PulseWaterLoop::ScheduleRetry() {
     if (retry_) return;
-    ScheduleTry(next_retry_);
-    next_retry_ = std::min(next_retry_ * 2, kLastRetry);
+    ScheduleTry(nextRetry_);
+    nextRetry_ = std::min(nextRetry_ * 2, kLastRetry);
 }
 
 void PulseWaterLoop::ScheduleTry(std::chrono::milliseconds delay) {

@@ -70,7 +70,7 @@ private:
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     pa_time_event* retry_ = nullptr;
-    std::chrono::milliseconds next_retry_ = kFirstRetry;
+    std::chrono::milliseconds nextRetry_ = kFirstRetry;
     WaveFormat format_;
     LoopCursor cursor_;
     bool wanted_ = false;  // from a start to the next stop
