@@ -187,6 +187,21 @@ check_silent_between "paused" water-pause water-resume
 check_water "resumed" "$(offset "$(event water-resume)" 0.4)" "$(offset "$(event mute)" -0.2)"
 check_silent_between "muted, a beep included" mute unmute
 check_water "unmuted" "$(offset "$(event unmute)" 0.4)" "$(offset "$(event water-stop)" -0.2)"
+# The test wave swells over the loop, so a loop that went on from where it
+# was held sounds, just after, nearer to how it sounded just before than to
+# the loop's own start (and the holds come well inside the loop).
+check_went_on() {
+  local start before after
+  start=$(measure RMS "$(offset "$(event water-start)" 0.1)" 0.1)
+  before=$(measure RMS "$(offset "$(event "$2")" -0.2)" 0.1)
+  after=$(measure RMS "$(offset "$(event "$3")" 0.1)" 0.1)
+  echo "$1: RMS $before just before, $after just after; the loop's start $start"
+  awk -v s="$start" -v b="$before" -v a="$after" \
+    'function abs(x) { return x < 0 ? -x : x } BEGIN { exit !(abs(a - b) < abs(a - s)) }' ||
+    fail "the $1 water began again instead of going on from where it was held"
+}
+check_went_on "paused" water-pause water-resume
+check_went_on "muted" mute unmute
 check_silent_after "held game's" water-stop
 
 echo "--- the server is killed while the water plays, and comes back"

@@ -8,6 +8,7 @@
 //                                back, then the next game's water
 //   sound_probe hold FILE        one game's water paused, then muted with a beep
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -41,10 +42,14 @@ void Print(const char* what, long long value = -1) {
 
 // Two seconds of a 440 Hz tone, 22,050 Hz mono 16-bit: 88,244 bytes, so the
 // buffer keeps 0.9 s of it and the loop turns twice in every two seconds.
+// It swells from 0.1 to 0.5 over the part kept, so that a recording tells
+// where in the loop it was.
 int MakeWave(const QString& path) {
     const dromly::test::FormatFields fields;
-    const auto bytes =
-        dromly::test::SimpleWave(fields, dromly::test::SineSamples(fields, 2 * 22050, 440, 0.3));
+    constexpr double kFramesKept = (40000 - 44) / 2;
+    const auto swell = [](int frame) { return 0.1 + 0.4 * std::min(frame / kFramesKept, 1.0); };
+    const auto bytes = dromly::test::SimpleWave(
+        fields, dromly::test::ShapedSineSamples(fields, 2 * 22050, 440, swell));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return 1;
     return file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
@@ -110,7 +115,8 @@ void Play(Sounds& s) {
 }
 
 // One game's water held by a pause and resumed, then muted with a beep
-// while muted, then unmuted, then stopped.
+// while muted, then unmuted, then stopped. Each hold comes about two thirds
+// into the loop (1.5 s and 3.3 s of water), where the test wave is loud.
 void Hold(Sounds& s) {
     At(0, [&] { Timed("water-start", [&] { s.water.StartWaterSound(); }); });
     At(1500, [&] {
@@ -121,21 +127,21 @@ void Hold(Sounds& s) {
         Timed("water-resume", [&] { s.water.SetPaused(false); });
         Print("resumed-playing", s.water.IsPlaying());
     });
-    At(4500, [&] {
+    At(4800, [&] {
         Timed("mute", [&] {
             s.water.SetMuted(true);
             s.beeper.SetMuted(true);
         });
     });
-    At(5000, [&] { Timed("beep-muted", [&] { s.beeper.Beep(BeepKind::Warning); }); });
-    At(6500, [&] {
+    At(5300, [&] { Timed("beep-muted", [&] { s.beeper.Beep(BeepKind::Warning); }); });
+    At(6800, [&] {
         Timed("unmute", [&] {
             s.water.SetMuted(false);
             s.beeper.SetMuted(false);
         });
     });
-    At(8000, [&] { Timed("water-stop", [&] { s.water.StopWaterSound(); }); });
-    At(9000, [] { QCoreApplication::quit(); });
+    At(8300, [&] { Timed("water-stop", [&] { s.water.StopWaterSound(); }); });
+    At(9300, [] { QCoreApplication::quit(); });
 }
 
 // Plays the water while the server goes away and comes back: prints when

@@ -74,12 +74,14 @@ private:
 };
 
 // A sine tone as interleaved PCM in the layout `fields` describe (8 or 16 bits).
-inline ByteVector SineSamples(const FormatFields& fields, int frames, double hertz,
-                              double amplitude) {
+// A tone whose amplitude at each frame is `amplitude(frame)`.
+template <class Amplitude>
+ByteVector ShapedSineSamples(const FormatFields& fields, int frames, double hertz,
+                             Amplitude amplitude) {
     ByteVector out;
     const double pi = std::acos(-1.0);
     for (int frame = 0; frame < frames; ++frame) {
-        const double value = amplitude * std::sin(2 * pi * hertz * frame / fields.rate);
+        const double value = amplitude(frame) * std::sin(2 * pi * hertz * frame / fields.rate);
         for (int channel = 0; channel < fields.channels; ++channel) {
             if (fields.bits == 8)
                 out.push_back(static_cast<std::uint8_t>(std::lround(128 + 127 * value)));
@@ -88,6 +90,11 @@ inline ByteVector SineSamples(const FormatFields& fields, int frames, double her
         }
     }
     return out;
+}
+
+inline ByteVector SineSamples(const FormatFields& fields, int frames, double hertz,
+                              double amplitude) {
+    return ShapedSineSamples(fields, frames, hertz, [amplitude](int) { return amplitude; });
 }
 
 // A plain valid image: one format chunk, then the samples.
