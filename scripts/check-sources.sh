@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The checks on the source tree itself, run by ./test.sh: every C++ file in
-# the house format, every test folder and every .cpp file named in CMake.
+# the house format, every test folder and every .cpp file named in CMake, and
+# no folder of src/ including one above it.
 # They read the files on disk, not version control's list, so a tree
 # unpacked from an archive is checked as fully as a checkout.
 #
@@ -55,6 +56,28 @@ for source in "${cpp_files[@]}"; do
   done
   if [ $listed = no ]; then
     echo "$source is in no CMakeLists.txt source list"
+    status=1
+  fi
+done
+
+echo "== layers"
+# Each folder builds only on those below it: the rules on nothing of the
+# toolkit or the windows, the platform layer and the sound modules on no
+# window, the shared window code on neither window folder, and the side
+# windows never on the main window, which reaches them from above.
+layer_breach() {  # FILE PATTERN: the lines of FILE that include what PATTERN names
+  grep -HnE "^#include [<\"]($2)" "$1"
+}
+for source in "${cxx_files[@]}"; do
+  case $source in
+    src/game/*) above='Q|platform/|sound/|ui/' ;;
+    src/platform/* | src/sound/*) above='ui/' ;;
+    src/ui/common/*) above='ui/main/|ui/side/' ;;
+    src/ui/side/*) above='ui/main/' ;;
+    *) continue ;;
+  esac
+  if layer_breach "$source" "$above"; then
+    echo "$source includes a layer above its own (see the README's map)"
     status=1
   fi
 done

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QEvent>
+#include <QLabel>
 
 namespace dromly {
 
@@ -66,6 +67,18 @@ QPixmap PixmapForRatio(const QImage& picture, double ratio) {
 
 void WatchPixelRatio(QWidget& window, std::function<void()> repaint) {
     new PixelRatioWatch(window, std::move(repaint));
+}
+
+QLabel* PaintedPictureLabel(QWidget& window, QRect place, std::function<QImage(double)> paint) {
+    auto* label = new QLabel(&window);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const auto show = [label, &window, paint = std::move(paint)] {
+        label->setPixmap(QPixmap::fromImage(paint(window.devicePixelRatioF())));
+    };
+    show();
+    WatchPixelRatio(window, show);
+    return label;
 }
 
 }  // namespace dromly

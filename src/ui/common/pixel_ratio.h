@@ -7,8 +7,11 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
+
+class QLabel;
 
 namespace dromly {
 
@@ -26,5 +29,9 @@ QPixmap PixmapForRatio(const QImage& picture, double ratio);
 // ratio than the one its pictures were painted at (moved to another screen,
 // or shown first on another screen than the one it was made for).
 void WatchPixelRatio(QWidget& window, std::function<void()> repaint);
+
+// A label at `place` in `window` (its top-left) showing what `paint` draws
+// for the window's ratio, painted again whenever that ratio changes.
+QLabel* PaintedPictureLabel(QWidget& window, QRect place, std::function<QImage(double)> paint);
 
 }  // namespace dromly

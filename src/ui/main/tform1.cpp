@@ -338,6 +338,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 namespace dromly {
 
+void TForm1::StopCelebration() {
+    Timer3.stop();
+    Timer4.stop();
+}
+
 void TForm1::Button2Click() {
     form2().SetShapeWidths();
     host_.ShowWindow(WindowId::Form2, true);

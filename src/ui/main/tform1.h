@@ -17,6 +17,7 @@
 #include "platform/problem_report.h"
 #include "platform/water_sound.h"
 #include "stage_fit.h"
+#include "ui/side/side_window_host.h"
 #include "window_host.h"
 
 class QLabel;
@@ -30,7 +31,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 
-class TForm1 final : public QWidget, private BoardDamageListener {
+class TForm1 final : public QWidget, public SideWindowHost, private BoardDamageListener {
     Q_OBJECT
 public:
     // Reports go to `reporter` when given, to a message box otherwise. The
@@ -45,8 +46,8 @@ public:
     void AttachSideWindows(TForm2* form2, TForm3* form3, TForm4* form4);
 
     // Loads one of the pictures from its file, reporting a failure by name.
-    bool LoadPicture(PictureId id, const std::string& file);
-    void Beep(BeepKind kind) { beeper_.Beep(kind); }
+    bool LoadPicture(PictureId id, const std::string& file) override;
+    void Beep(BeepKind kind) override { beeper_.Beep(kind); }
     void Button2Click();  // "設定": opens the difficulty window
 
     // Shows a result picture read from its file in Image1.
@@ -59,12 +60,12 @@ public:
     PictureSet& pictures() { return pictures_; }
     // Each side window, built now if it was not yet.
     TForm2& form2();
-    TForm3& form3();
+    TForm3& form3() override;
     TForm4& form4();
     // Each side window, or null while it has never been needed: enough for
     // hiding it, which a window never built needs no more than a hidden one.
     TForm2* builtForm2() const { return form2_; }
-    TForm3* builtForm3() const { return form3_; }
+    TForm3* builtForm3() const override { return form3_; }
     TForm4* builtForm4() const { return form4_; }
 
     // Controls, as the window lays them out.
@@ -86,6 +87,12 @@ protected:
 
 private:
     friend class WindowHost;
+
+    // What the side windows ask of the main window.
+    QWidget& MainWindow() override { return *this; }
+    GameSettingsT& Settings() override { return game_.GameSettings; }
+    AppearanceT& Appearance() override { return game_.Appearance; }
+    void StopCelebration() override;
 
     void FormCreate();
     void LoadAllPictures();

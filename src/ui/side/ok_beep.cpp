@@ -1,12 +1,12 @@
 #include "ok_beep.h"
 
-#include "ui/main/tform1.h"
+#include "side_window_host.h"
 
 namespace dromly {
 
-OkBeep OrMainWindowBeep(OkBeep beep, TForm1& form1) {
+OkBeep OrMainWindowBeep(OkBeep beep, SideWindowHost& host) {
     if (beep) return beep;
-    return [&form1] { form1.Beep(BeepKind::Ok); };
+    return [&host] { host.Beep(BeepKind::Ok); };
 }
 
 }  // namespace dromly

@@ -7,10 +7,10 @@
 
 namespace dromly {
 
-class TForm1;
+class SideWindowHost;
 
 using OkBeep = std::function<void()>;
 
-OkBeep OrMainWindowBeep(OkBeep beep, TForm1& form1);
+OkBeep OrMainWindowBeep(OkBeep beep, SideWindowHost& host);
 
 }  // namespace dromly

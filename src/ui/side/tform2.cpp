@@ -1,18 +1,18 @@
 #include "tform2.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "bar_shape.h"
 #include "difficulty_picture.h"
+#include "game/game.h"
 #include "pixel_font.h"
 #include "setting_steps.h"
+#include "side_window_host.h"
 #include "tform3.h"
 #include "ui/common/pixel_ratio.h"
 #include "ui/common/side_window.h"
 #include "ui/common/window_placement.h"
-#include "ui/main/tform1.h"
 
 namespace dromly {
 
@@ -38,10 +38,10 @@ QPushButton* ActingButton(QWidget* parent, const QString& caption, const QFont& 
 
 }  // namespace
 
-TForm2::TForm2(TForm1& form1, OkBeep beep)
-    : QWidget(&form1, kSideWindowFlags | Qt::FramelessWindowHint),
-      form1_(form1),
-      beep_(OrMainWindowBeep(std::move(beep), form1)) {
+TForm2::TForm2(SideWindowHost& host, OkBeep beep)
+    : QWidget(&host.MainWindow(), kSideWindowFlags | Qt::FramelessWindowHint),
+      host_(host),
+      beep_(OrMainWindowBeep(std::move(beep), host)) {
     setWindowTitle(QStringLiteral("難易度設定"));
     setFixedSize(295, 215);
     setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
@@ -51,13 +51,7 @@ TForm2::TForm2(TForm1& form1, OkBeep beep)
 }
 
 void TForm2::BuildControls() {
-    Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, 294, 217);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(DifficultyPicture(devicePixelRatioF())));
-    WatchPixelRatio(*this, [this] {
-        Image1->setPixmap(QPixmap::fromImage(DifficultyPicture(devicePixelRatioF())));
-    });
+    Image1 = PaintedPictureLabel(*this, {0, 0, 294, 217}, DifficultyPicture);
 
     Button1 = StepButton(this, 150, 20);
     Button2 = StepButton(this, 266, 20);
@@ -101,7 +95,7 @@ void TForm2::ConnectHandlers() {
 }
 
 GameSettingsT& TForm2::settings() {
-    return form1_.game().GameSettings;
+    return host_.Settings();
 }
 
 BarShape* TForm2::Bar(std::size_t row) const {
@@ -139,12 +133,12 @@ void TForm2::Button7Click() {
 
 void TForm2::Button8Click() {
     hide();
-    if (TForm3* appearance = form1_.builtForm3()) appearance->hide();
+    if (TForm3* appearance = host_.builtForm3()) appearance->hide();
     beep_();
 }
 
 void TForm2::Button9Click() {
-    ShowAndRaise(form1_.form3());
+    ShowAndRaise(host_.form3());
     beep_();
     hide();
 }

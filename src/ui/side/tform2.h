@@ -16,13 +16,13 @@ class QPushButton;
 namespace dromly {
 
 class BarShape;
-class TForm1;
+class SideWindowHost;
 struct GameSettingsT;
 
 class TForm2 final : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(TForm1& form1, OkBeep beep = {});
+    explicit TForm2(SideWindowHost& host, OkBeep beep = {});
 
     // Sets the three bars from the current settings.
     void SetShapeWidths();
@@ -69,7 +69,7 @@ private:
     void ShowSetting(std::size_t row);
     void StepSetting(std::size_t row, bool up);
 
-    TForm1& form1_;
+    SideWindowHost& host_;
     OkBeep beep_;
     bool placed_ = false;
 };

@@ -1,18 +1,18 @@
 #include "tform3.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "appearance_picture.h"
+#include "game/game.h"
 #include "game/looks.h"
 #include "pixel_font.h"
 #include "radio_group.h"
+#include "side_window_host.h"
 #include "ui/common/pixel_ratio.h"
 #include "ui/common/side_window.h"
 #include "ui/common/window_placement.h"
-#include "ui/main/tform1.h"
 
 namespace dromly {
 
@@ -51,23 +51,17 @@ QPushButton* ActingButton(QWidget* parent, const QString& caption, int left) {
 
 }  // namespace
 
-TForm3::TForm3(TForm1& form1, OkBeep beep)
-    : QWidget(&form1, kSideWindowFlags | Qt::FramelessWindowHint),
-      form1_(form1),
-      beep_(OrMainWindowBeep(std::move(beep), form1)) {
+TForm3::TForm3(SideWindowHost& host, OkBeep beep)
+    : QWidget(&host.MainWindow(), kSideWindowFlags | Qt::FramelessWindowHint),
+      host_(host),
+      beep_(OrMainWindowBeep(std::move(beep), host)) {
     setFixedSize(237, 197);
     BuildControls();
     ConnectHandlers();
 }
 
 void TForm3::BuildControls() {
-    Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, 238, 198);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(AppearancePicture(devicePixelRatioF())));
-    WatchPixelRatio(*this, [this] {
-        Image1->setPixmap(QPixmap::fromImage(AppearancePicture(devicePixelRatioF())));
-    });
+    Image1 = PaintedPictureLabel(*this, {0, 0, 238, 198}, AppearancePicture);
 
     Button1 = ActingButton(this, QStringLiteral("初期値"), 32);
     Button2 = ActingButton(this, QStringLiteral("OK"), 144);
@@ -93,7 +87,7 @@ void TForm3::ConnectHandlers() {
 }
 
 void TForm3::RadioGroup1Click() {
-    form1_.game().Appearance.BackgroundFile = kBackgroundLooks[RadioGroup1->ItemIndex()].file;
+    host_.Appearance().BackgroundFile = kBackgroundLooks[RadioGroup1->ItemIndex()].file;
 }
 
 void TForm3::RadioGroup2Click() {
@@ -101,19 +95,19 @@ void TForm3::RadioGroup2Click() {
 }
 
 bool TForm3::LoadPipeSet(const PipeSetLook& set) {
-    AppearanceT& look = form1_.game().Appearance;
+    AppearanceT& look = host_.Appearance();
     look.PipeSheetFile = set.pipeSheet;
-    if (!form1_.LoadPicture(PictureId::PipeSheet, look.PipeSheetFile)) return false;
+    if (!host_.LoadPicture(PictureId::PipeSheet, look.PipeSheetFile)) return false;
     look.SourceSheetFile = set.sourceSheet;
-    if (!form1_.LoadPicture(PictureId::SourceSheet, look.SourceSheetFile)) return false;
+    if (!host_.LoadPicture(PictureId::SourceSheet, look.SourceSheetFile)) return false;
     look.FixedPipeSheetFile = set.fixedPipeSheet;
-    return form1_.LoadPicture(PictureId::FixedPipeSheet, look.FixedPipeSheetFile);
+    return host_.LoadPicture(PictureId::FixedPipeSheet, look.FixedPipeSheetFile);
 }
 
 // Resetting the groups may run their handlers again for item 0; they write
 // and load the same defaults, so the end state is the same either way.
 void TForm3::Button1Click() {
-    form1_.game().Appearance.BackgroundFile = kBackgroundLooks[0].file;
+    host_.Appearance().BackgroundFile = kBackgroundLooks[0].file;
     if (!LoadPipeSet(kPipeSetLooks[0])) return;
     RadioGroup1->SetItemIndex(0);
     RadioGroup2->SetItemIndex(0);

@@ -14,13 +14,13 @@ class QPushButton;
 namespace dromly {
 
 class RadioGroup;
-class TForm1;
+class SideWindowHost;
 struct PipeSetLook;
 
 class TForm3 final : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm3(TForm1& form1, OkBeep beep = {});
+    explicit TForm3(SideWindowHost& host, OkBeep beep = {});
 
     void RadioGroup1Click();  // a background was chosen
     void RadioGroup2Click();  // a pipe set was chosen
@@ -44,7 +44,7 @@ private:
     // has been reported; the ones after it are left as they were.
     bool LoadPipeSet(const PipeSetLook& set);
 
-    TForm1& form1_;
+    SideWindowHost& host_;
     OkBeep beep_;
     bool placed_ = false;
 };

@@ -6,16 +6,16 @@
 #include <QHideEvent>
 #include <QPainter>
 
+#include "side_window_host.h"
 #include "ui/common/side_window.h"
 #include "ui/common/window_placement.h"
-#include "ui/main/tform1.h"
 
 namespace dromly {
 
-TForm4::TForm4(TForm1& form1)
-    : QWidget(&form1, kSideWindowFlags | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      form1_(form1) {
+TForm4::TForm4(SideWindowHost& host)
+    : QWidget(&host.MainWindow(), kSideWindowFlags | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      host_(host) {
     setWindowTitle(QStringLiteral("３段階突破　　あんたはえらーい！！"));
     KeepOffTaskBar(*this);
     setFixedSize(382, 311);
@@ -35,8 +35,7 @@ void TForm4::DrawBackdrop(const QImage& backdrop) {
 }
 
 void TForm4::FormClose() {
-    form1_.Timer3.stop();
-    form1_.Timer4.stop();
+    host_.StopCelebration();
 }
 
 void TForm4::paintEvent(QPaintEvent*) {

@@ -9,12 +9,12 @@
 
 namespace dromly {
 
-class TForm1;
+class SideWindowHost;
 
 class TForm4 final : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm4(TForm1& form1);
+    explicit TForm4(SideWindowHost& host);
 
     // Shows the backdrop as just composed, at the client area's top-left corner.
     void DrawBackdrop(const QImage& backdrop);
@@ -28,7 +28,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TForm1& form1_;
+    SideWindowHost& host_;
     QImage backdrop_;
     bool hasBackdrop_ = false;
     bool placed_ = false;
