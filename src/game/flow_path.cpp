@@ -37,25 +37,26 @@ void Game::ExtendFlow() {
         FlowPath.Dir[last] = Direction::Ends;
         return;
     }
-    switch (direction) {
-        case Direction::Right: EnterCellRight(next); break;
-        case Direction::Down: EnterCellDown(next); break;
-        case Direction::Left: EnterCellLeft(next); break;
-        default: EnterCellUp(next); break;
-    }
+    // The way in for each step, by the step's number.
+    constexpr void (Game::*kEnterCell[])(std::int32_t) = {nullptr, &Game::EnterCellRight,
+                                                          &Game::EnterCellDown,
+                                                          &Game::EnterCellLeft, &Game::EnterCellUp};
+    (this->*kEnterCell[Number(direction)])(next);
 }
 
+// Each way in names the side the water enters by and the motion the stroke
+// table is told.
 void Game::EnterCellRight(std::int32_t cell) {
-    EnterCell(cell, Direction::Right);
+    EnterCell(cell, Side::Left, EntryMotion::Rightward);
 }
 void Game::EnterCellDown(std::int32_t cell) {
-    EnterCell(cell, Direction::Down);
+    EnterCell(cell, Side::Top, EntryMotion::Downward);
 }
 void Game::EnterCellLeft(std::int32_t cell) {
-    EnterCell(cell, Direction::Left);
+    EnterCell(cell, Side::Right, EntryMotion::Leftward);
 }
 void Game::EnterCellUp(std::int32_t cell) {
-    EnterCell(cell, Direction::Up);
+    EnterCell(cell, Side::Bottom, EntryMotion::Upward);
 }
 
 // Whether the next path entry and all of the cell's strokes fit their tables.
@@ -66,18 +67,16 @@ bool Game::CellFits(std::int32_t code, EntryMotion entryMotion) const {
                WaterStrokes.Points.size();
 }
 
-// `motion` is how the water moves into the cell. A cell that would not fit is
-// not taken in: the path ends where it is, and the water stops where the
-// written strokes end.
-void Game::EnterCell(std::int32_t cell, Direction motion) {
+// A cell that would not fit is not taken in: the path ends where it is, and
+// the water stops where the written strokes end.
+void Game::EnterCell(std::int32_t cell, Side entry, EntryMotion entryMotion) {
     if (!Board.holds(cell)) return;
     const std::int32_t code = Board[cell];
-    const EntryMotion entryMotion = EntryMotionOf(motion);
     if (!CellFits(code, entryMotion)) {
         if (FlowPath.Dir.holds(FlowCount - 1)) FlowPath.Dir[FlowCount - 1] = Direction::Ends;
         return;
     }
-    const Side exit = ExitSide(code, ArrivesBy(motion));
+    const Side exit = ExitSide(code, entry);
     FlowPath.Cell[FlowCount] = cell;
     FlowPath.Dir[FlowCount] = OnRim(EdgeClass(cell), exit) ? Direction::Ends : Leaving(exit);
     AppendStrokes(code, entryMotion);

@@ -147,7 +147,7 @@ public:
 private:
     bool StrokeIsEmpty(std::int32_t entry) const;
     bool CellFits(std::int32_t code, EntryMotion entryMotion) const;
-    void EnterCell(std::int32_t cell, Direction motion);
+    void EnterCell(std::int32_t cell, Side entry, EntryMotion entryMotion);
     void WriteSourceStroke(std::int32_t orientation);
     void LayCrossCentres(std::int32_t n, void (Game::*lay)(std::int32_t cell));
     void LayObstacleAt(std::int32_t cell);

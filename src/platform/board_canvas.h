@@ -21,7 +21,6 @@ public:
 
     void DrawOnBoard(PictureId picture, Rect source, Rect dest);
     void SetPenColour(Colour colour) { pen_ = colour; }
-    Colour PenColour() const { return pen_; }
     void DrawLine(Point from, Point to);
     void PastePicture(PictureId from, Rect source, PictureId into, Rect dest);
 

@@ -1,4 +1,5 @@
-// The score row: six glyphs, the strip telling the sign, clamped to six digits.
+// The score row: six glyphs, the strip telling the sign, clamped to six
+// digits; and the score itself, held at the ends of its range.
 #include <limits>
 #include <string>
 
@@ -6,6 +7,7 @@
 
 #include "fake_host.h"
 #include "game/game.h"
+#include "game/scoring.h"
 #include "test_random.h"
 
 namespace dromly {
@@ -65,6 +67,30 @@ TEST(ScoreDisplay, DigitsAndStripForEachScore) {
         const Shown shown = Draw(c.score);
         EXPECT_EQ(shown.digits, c.digits) << "score " << c.score;
         EXPECT_EQ(shown.negative, c.negative) << "score " << c.score;
+    }
+}
+
+// Endless skipping or an endless run would carry the score past its 32-bit
+// range: it stops at either end instead of wrapping round to the other.
+TEST(Score, HoldsAtBothEndsOfItsRange) {
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    FakeHost host;
+    QueuedRandom random;
+    Game game{host, random};
+
+    game.Score = least + kSkipCost - 1;
+    for (int skip = 1; skip <= 2; ++skip) {
+        game.BitBtn1Click();
+        EXPECT_EQ(game.Score, least) << "skip " << skip;
+    }
+
+    game.Score = most - 1;
+    game.WaterBrush.Points = kFixedBendWeight;
+    game.WaterBrush.TicksLeft = 10;  // the stroke goes on: no end of the game
+    for (int line = 1; line <= 2; ++line) {
+        game.Timer2Timer();
+        EXPECT_EQ(game.Score, most) << "line " << line;
     }
 }
 
