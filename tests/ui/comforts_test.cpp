@@ -351,6 +351,21 @@ TEST_F(Comforts, TheCheckBoxesShowTheNotesChoices) {
     EXPECT_FALSE(window->ShowAdvanceScore->isChecked());
 }
 
+// Its text wrapped anew once shown (a late layout, another font), the window
+// grows; it keeps its centre over the main window.
+TEST_F(Comforts, HowToPlayKeepsItsCentreWhenItGrowsOnceShown) {
+    Key(Qt::Key_F1);
+    HowToPlay* window = comforts().HowToPlayWindow();
+    ASSERT_NE(window, nullptr);
+    const int before = window->height();
+    auto* rules = window->findChild<QLabel*>();
+    ASSERT_NE(rules, nullptr);
+    rules->setText(rules->text() + QStringLiteral("<p>もう一段落、折り返して足される文。</p>"));
+    ASSERT_TRUE(WaitUntil([&] { return window->height() > before + 6; }, 2000));
+    EXPECT_LE((window->frameGeometry().center() - form.frameGeometry().center()).manhattanLength(),
+              2);
+}
+
 TEST_F(Comforts, F1OpensHowToPlayWhoseChoicesShowTheNotes) {
     Key(Qt::Key_F1);
     HowToPlay* window = comforts().HowToPlayWindow();

@@ -11,6 +11,11 @@ namespace dromly {
 // Wayland lets no client place its windows: there the compositor decides.
 void CentreOnScreen(QWidget& window);
 
+// Places `window` (a window of the game's own, over the main window) with the
+// centre of its frame on the centre of `over`'s frame, and again by its own
+// frame once that is known (shown, or framed by an X window manager).
+void CentreOver(QWidget& window, const QWidget& over);
+
 // For a showEvent: centres the window on its first showing only, so that a
 // window the player has moved comes back where they left it.
 void CentreOnFirstShow(QWidget& window, bool& placed);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "game/scoring.h"
@@ -99,6 +100,16 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
     layout->addLayout(closeRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     EnterPressesButtons(*this);
+}
+
+// A window that grows or shrinks once shown (its text wrapped anew) keeps its
+// centre where it was placed.
+void HowToPlay::resizeEvent(QResizeEvent* event) {
+    if (isVisible() && event->oldSize().isValid()) {
+        const QSize grown = event->size() - event->oldSize();
+        move(pos() - QPoint(grown.width() / 2, grown.height() / 2));
+    }
+    QDialog::resizeEvent(event);
 }
 
 }  // namespace dromly

@@ -21,6 +21,9 @@ public:
     QCheckBox* ShowDelayLeft = nullptr;     // "流水までの残り時間を表示"
     QCheckBox* ShowAdvanceScore = nullptr;  // "昇進する点数を表示"
     QPushButton* CloseButton = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace dromly

@@ -12,6 +12,7 @@
 #include "how_to_play.h"
 #include "tform1.h"
 #include "ui/common/side_window.h"
+#include "ui/common/window_placement.h"
 
 namespace dromly {
 namespace {
@@ -117,8 +118,7 @@ void PlayerComforts::BuildHowToPlay() {
 void PlayerComforts::ShowHowToPlay() {
     if (!howToPlay_) BuildHowToPlay();
     howToPlay_->adjustSize();
-    const QRect over = form_.frameGeometry();
-    howToPlay_->move(over.center() - QPoint(howToPlay_->width() / 2, howToPlay_->height() / 2));
+    CentreOver(*howToPlay_, form_);
     ShowAndRaise(*howToPlay_);
 }
 
