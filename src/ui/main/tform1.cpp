@@ -13,6 +13,7 @@
 #include "app_title.h"
 #include "board_surface.h"
 #include "builtin_pictures.h"
+#include "destroyed_window.h"
 #include "game/panel_places.h"
 #include "message_box_reporter.h"
 #include "platform/picture_file.h"
@@ -70,6 +71,7 @@ TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
     FormCreate();
     ConnectHandlers();
     CentreOnScreen(*this);
+    EndRunWhenDestroyedByOthers(*this);
     WatchPixelRatio(*this, [this] { FitToWindow(true); });
     // The water timer runs from creation; its first tick ends the game that never began.
     Timer2.start();
