@@ -43,7 +43,8 @@ TEST(HowToPlayText, TellsTheRulesOwnNumbersAndEveryKey) {
 
 // A second row for a key in the same place would never act: the first wins.
 TEST(GameKeys, NoKeyHasTwoRowsInOnePlace) {
-    for (const KeyPlace place : {KeyPlace::Board, KeyPlace::MainWindow, KeyPlace::Help}) {
+    for (const KeyPlace place :
+         {KeyPlace::Board, KeyPlace::MainWindow, KeyPlace::Help, KeyPlace::SideWindow}) {
         std::set<int> taken;
         for (const KeyRow& row : GameKeys()) {
             if (!row.places.testFlag(place)) continue;

@@ -23,6 +23,7 @@ enum class KeyPlace {
     Board = 0x1,       // the board, which keeps the focus while a game runs
     MainWindow = 0x2,  // anything else in the main window: its buttons, the window itself
     Help = 0x4,        // the "遊び方" window
+    SideWindow = 0x8,  // the difficulty, appearance and celebration windows
 };
 Q_DECLARE_FLAGS(KeyPlaces, KeyPlace)
 Q_DECLARE_OPERATORS_FOR_FLAGS(KeyPlaces)

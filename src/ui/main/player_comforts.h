@@ -46,6 +46,9 @@ public:
     void SetShowAdvanceScore(bool shown);
     bool ShowsDelayLeft() const { return showDelayLeft_; }
     bool ShowsAdvanceScore() const { return showAdvanceScore_; }
+    // The keys pressed in a side window (difficulty, appearance, celebration)
+    // go to the key table's rows for side windows.
+    void WatchSideWindowKeys(QWidget& window) { keys_.Watch(window, KeyPlace::SideWindow); }
     // The difficulty window changed a setting: the advance-score note follows.
     void SettingsChanged();
 

@@ -84,6 +84,8 @@ void TForm1::AttachSideWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
     form3_ = form3;
     form4_ = form4;
     if (form2) FollowSettings(*form2);
+    for (QWidget* side : std::initializer_list<QWidget*>{form2, form3, form4})
+        if (side) comforts_->WatchSideWindowKeys(*side);
 }
 
 void TForm1::FollowSettings(TForm2& form2) {
@@ -92,11 +94,13 @@ void TForm1::FollowSettings(TForm2& form2) {
 
 namespace {
 
+// A side window built on its first use: its keys go to the key table.
 template <typename Form>
 Form& BuiltOnce(Form*& used, std::unique_ptr<Form>& own, TForm1& form1) {
     if (!used) {
         own = std::make_unique<Form>(form1);
         used = own.get();
+        form1.comforts().WatchSideWindowKeys(*used);
     }
     return *used;
 }
