@@ -55,6 +55,7 @@ branch=$(git -C "$tree" symbolic-ref -q --short HEAD || echo HEAD)
   echo "$me: the tree has uncommitted changes; this checks the committed $head only"
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/dromly-fresh-root.XXXXXX")
+chmod 755 "$root"  # a root filesystem's own mode: users other than root enter it too
 log=$(mktemp "${TMPDIR:-/var/tmp}/dromly-fresh-root-log.XXXXXX")
 mounted=()
 
