@@ -3,9 +3,12 @@
 #   - time from exec to the first painted main window, and memory 3 s after
 #     the start (resident, proportional, private), beside the same for a
 #     bare toolkit window (759 x 494, one label in IPAPGothic): the two are
-#     started alternately, STARTS times each (default 7), so both meet the
+#     started alternately, STARTS times each (default 15), so both meet the
 #     same load; medians, and the ratio of the game's first paint to the
-#     bare window's;
+#     bare window's; all of it at 1x and again at QT_SCALE_FACTOR=2;
+#   - resident memory after one whole game at each scale: at 1x the game
+#     played for the water figure below, to its end; at 2x a game started
+#     at the shortest start delay and left to end without a piece laid;
 #   - peak resident memory;
 #   - CPU used over 10 s idle after the start-up pass, with the wake-ups;
 #   - CPU used over 10 s of running water at WaterInterval 50, set through
@@ -29,7 +32,7 @@ probe=$here/$build/bench/desktop/dromly-first-paint
 next_move=$here/$build/bench/desktop/dromly-next-move
 bare=$here/$build/bench/desktop/dromly-bare-window
 bare_colour='#306090'  # the bare window's face
-starts=${STARTS:-7}
+starts=${STARTS:-15}
 data=$here/$build/data
 work=$(mktemp -d)
 
@@ -50,7 +53,8 @@ trap cleanup EXIT
 for n in $(seq 90 140); do
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
 done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Large enough for the window at twice the density (1518 x 990).
+Xvfb "$display" -screen 0 2560x2048x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
@@ -69,11 +73,14 @@ fi
 
 # Starts the game through the probe; sets game_pid, window and paint_ms.
 # With "bare", the bare window instead.
+# At scale 2 (QT_SCALE_FACTOR=2 exported) the game shows the double copy.
 launch() {
+  local reference=bord-5.bmp
+  [ "${QT_SCALE_FACTOR:-1}" = 2 ] && reference=bord-5@2x.bmp
   if [ "${1:-}" = bare ]; then
     (cd "$data" && "$probe" "bare Qt window" "$bare_colour" "$bare" >"$work/probe.out" 2>>"$work/bare.log")
   else
-    (cd "$data" && "$probe" "Dromly" bord-5.bmp "$game" >"$work/probe.out" 2>>"$work/game.log")
+    (cd "$data" && "$probe" "Dromly" "$reference" "$game" >"$work/probe.out" 2>>"$work/game.log")
   fi
   game_pid=$(sed -n 's/^pid=//p' "$work/probe.out")
   window=$(sed -n 's/^window=//p' "$work/probe.out")
@@ -109,7 +116,12 @@ measure() {
   awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v s="$seconds" 'BEGIN { printf "%.3f %d\n", 100 * c / (s * 1e9), w }'
 }
 
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.05; }
+# At a point of a window in its own logical pixels, whatever the scale.
+click() {
+  local k=${QT_SCALE_FACTOR:-1}
+  xdotool mousemove --window "$1" $(($2 * k)) $(($3 * k)) click 1
+  sleep 0.05
+}
 # Sleeps until `offset` seconds after the time stamp `since`.
 sleep_until() { sleep "$(awk -v s="$1" -v o="$2" -v now="$(date +%s.%N)" 'BEGIN { d = s + o - now; print (d > 0 ? d : 0) }')"; }
 
@@ -131,30 +143,64 @@ memory_kb() {
 (cd "$work" && exec "$bare" -geometry +0+530) >/dev/null 2>&1 &
 keeper_pid=$!
 sleep 1
-echo "== exec to first paint and memory 3 s after the start: the game and a bare window, alternately ($starts starts each)"
-: >"$work/game-starts"
-: >"$work/bare-starts"
-for run in $(seq "$starts"); do
-  for who in game bare; do
-    launch_time=$(date +%s.%N)
-    [ $who = bare ] && launch bare || launch
-    sleep_until "$launch_time" 3
-    read -r rss pss private < <(memory_kb "$game_pid")
-    echo "start $run, $who: mapped ${map_ms} ms, painted ${paint_ms} ms; at 3 s: resident $rss kB, proportional $pss kB, private $private kB"
-    echo "$paint_ms $rss $pss $private" >>"$work/$who-starts"
-    stop_game
-  done
-done
 column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
-kill "$keeper_pid" 2>/dev/null; keeper_pid=""
-first_paint=$(column_median "$work/game-starts" 1)
-bare_paint=$(column_median "$work/bare-starts" 1)
-paint_ratio=$(awk -v g="$first_paint" -v b="$bare_paint" 'BEGIN { printf "%.2f", g / b }')
-for who in game bare; do
-  for column in 2 3 4; do
-    eval "${who}_mem_$column=\$(column_median \"\$work/\$who-starts\" \$column)"
+for scale in 1 2; do
+  export QT_SCALE_FACTOR=$scale
+  echo "== exec to first paint and memory 3 s after the start at scale $scale: the game and a bare window, alternately ($starts starts each)"
+  : >"$work/game-starts-$scale"
+  : >"$work/bare-starts-$scale"
+  for run in $(seq "$starts"); do
+    for who in game bare; do
+      launch_time=$(date +%s.%N)
+      [ $who = bare ] && launch bare || launch
+      sleep_until "$launch_time" 3
+      read -r rss pss private < <(memory_kb "$game_pid")
+      echo "start $run, $who: mapped ${map_ms} ms, painted ${paint_ms} ms; at 3 s: resident $rss kB, proportional $pss kB, private $private kB"
+      echo "$paint_ms $rss $pss $private" >>"$work/$who-starts-$scale"
+      stop_game
+    done
+  done
+  eval "first_paint_$scale=\$(column_median \"\$work/game-starts-\$scale\" 1)"
+  eval "bare_paint_$scale=\$(column_median \"\$work/bare-starts-\$scale\" 1)"
+  eval "paint_ratio_$scale=\$(awk -v g=\"\$first_paint_$scale\" -v b=\"\$bare_paint_$scale\" 'BEGIN { printf \"%.2f\", g / b }')"
+  for who in game bare; do
+    for column in 2 3 4; do
+      eval "${who}_mem_${column}_$scale=\$(column_median \"\$work/\$who-starts-\$scale\" \$column)"
+    done
   done
 done
+export QT_SCALE_FACTOR=1
+kill "$keeper_pid" 2>/dev/null; keeper_pid=""
+
+# Sets the difficulty window's start delay to its shortest or longest and the
+# water to its fastest; ends with the window closed by OK.
+set_difficulty() {
+  local delay_button=$1 settings=""
+  click "$window" 738 478                      # 設定
+  for _ in $(seq 50); do
+    settings=$(xdotool search --name "難易度設定" 2>/dev/null | head -1) && [ -n "$settings" ] && break
+    sleep 0.1
+  done
+  [ -n "$settings" ] || return 1
+  for _ in 1 2 3 4 5 6; do click "$settings" 271 61; done              # water faster, down to 50 ms
+  for _ in 1 2 3 4 5; do click "$settings" "$delay_button" 26; done    # start delay, five steps
+  click "$settings" 214 140                                            # OK
+}
+
+echo "== one whole game at scale 2, no piece laid"
+export QT_SCALE_FACTOR=2
+launch
+sleep 1
+rss_game_2=""
+if set_difficulty 155; then                 # start delay down to 5 s
+  click "$window" 704 164                   # 開始
+  sleep 8                                   # 5 s of delay, then the water runs out at once
+  rss_game_2=$(awk '/^Rss:/ { print $2 }' /proc/"$game_pid"/smaps_rollup)
+else
+  echo "the difficulty window did not open: no figure after a game at scale 2"
+fi
+stop_game
+export QT_SCALE_FACTOR=1
 
 echo "== idle after the start-up pass"
 launch
@@ -165,19 +211,10 @@ echo "threads' wake-ups before: $before_idle"
 echo "threads' wake-ups after:  $(thread_wakeups "$game_pid")"
 
 echo "== running water at WaterInterval 50"
-click "$window" 738 478                      # 設定
-settings=""
-for _ in $(seq 50); do
-  settings=$(xdotool search --name "難易度設定" 2>/dev/null | head -1) && [ -n "$settings" ] && break
-  sleep 0.1
-done
-water_cpu="" water_wakeups="" xvfb_cpu="" laid_ticks="" multimedia_maps=""
-if [ -z "$settings" ]; then
+water_cpu="" water_wakeups="" xvfb_cpu="" laid_ticks="" multimedia_maps="" rss_game_1=""
+if ! set_difficulty 271; then               # start delay up to 15 s
   echo "the difficulty window did not open: no running-water figure"
 else
-  for _ in 1 2 3 4 5 6; do click "$settings" 271 61; done   # water faster, down to 50 ms
-  for _ in 1 2 3 4 5; do click "$settings" 271 26; done     # start delay up to 15 s
-  click "$settings" 214 140                                 # OK
   start_delay=15
   for game_number in 1 2 3; do
     click "$window" 704 164                                 # 開始
@@ -205,6 +242,9 @@ else
     echo "threads' wake-ups after:  $(thread_wakeups "$game_pid")"
     xvfb_cpu=$(awk -v c="$(($(cpu_ns "$xvfb_pid") - x0))" 'BEGIN { printf "%.3f", 100 * c / 10e9 }')
     multimedia_maps=$(grep -cE 'libQt6(Multimedia|Network)' /proc/"$game_pid"/maps || true)
+    # The rest of the water, then the game's end and its beep.
+    sleep_until "$started" $((start_delay + 3 + laid_ticks / 20))
+    rss_game_1=$(awk '/^Rss:/ { print $2 }' /proc/"$game_pid"/smaps_rollup)
   fi
 fi
 peak_rss=$(awk '/^VmHWM/ { print $2 }' /proc/"$game_pid"/status)
@@ -213,11 +253,21 @@ stop_game
 echo
 echo "== figures"
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
-printf '%-44s %s\n' "exec to first paint, median of $starts" "game $first_paint ms, bare window $bare_paint ms"
-printf '%-44s %s\n' "  the game's over the bare window's" "× $paint_ratio"
-printf '%-44s %s\n' "resident memory 3 s after the start" "game $(mib "$game_mem_2"), bare window $(mib "$bare_mem_2")"
-printf '%-44s %s\n' "proportional memory (Pss) then" "game $(mib "$game_mem_3"), bare window $(mib "$bare_mem_3")"
-printf '%-44s %s\n' "private memory (Private_Clean + _Dirty)" "game $(mib "$game_mem_4"), bare window $(mib "$bare_mem_4"), difference $(mib $((game_mem_4 - bare_mem_4)))"
+for scale in 1 2; do
+  eval "fp=\$first_paint_$scale bp=\$bare_paint_$scale ratio=\$paint_ratio_$scale"
+  eval "g2=\$game_mem_2_$scale b2=\$bare_mem_2_$scale g3=\$game_mem_3_$scale b3=\$bare_mem_3_$scale g4=\$game_mem_4_$scale b4=\$bare_mem_4_$scale"
+  echo "-- scale $scale"
+  printf '%-44s %s\n' "exec to first paint, median of $starts" "game $fp ms, bare window $bp ms"
+  printf '%-44s %s\n' "  the game's over the bare window's" "× $ratio"
+  printf '%-44s %s\n' "resident memory 3 s after the start" "game $(mib "$g2"), bare window $(mib "$b2")"
+  printf '%-44s %s\n' "proportional memory (Pss) then" "game $(mib "$g3"), bare window $(mib "$b3")"
+  printf '%-44s %s\n' "private memory (Private_Clean + _Dirty)" "game $(mib "$g4"), bare window $(mib "$b4"), difference $(mib $((g4 - b4)))"
+done
+echo "--"
+for scale in 1 2; do
+  eval "after=\$rss_game_$scale"
+  printf '%-44s %s\n' "resident memory after a whole game, scale $scale" "${after:+$(mib "$after")}${after:-not measured (see above)}"
+done
 printf '%-44s %s\n' "peak resident memory of the game" "$((peak_rss / 1024)) MiB ($peak_rss kB)"
 printf '%-44s %s\n' "idle 10 s: CPU of one core" "$idle_cpu % ($idle_wakeups wake-ups)"
 if [ -n "$water_cpu" ]; then

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <poll.h>
+#include <spawn.h>
 #include <string>
 #include <unistd.h>
 
@@ -69,12 +71,15 @@ QImage ReferencePicture(const QString& reference) {
     return QImage(reference).convertToFormat(QImage::Format_RGB32);
 }
 
+// Spawned, not forked: a fork copies the probe's own page tables first (the
+// reference picture of a plain colour alone is 64 MB), and that time would
+// count as the program's.
 pid_t Launch(char** argv) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execvp(argv[0], argv);
-        std::perror(argv[0]);
-        _exit(127);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], std::strerror(error));
+        return -1;
     }
     return pid;
 }
@@ -114,6 +119,7 @@ int main(int argc, char** argv) {
 
     const Clock::time_point start = Clock::now();
     const pid_t pid = Launch(argv + 3);
+    if (pid < 0) return 1;
     std::printf("pid=%d\n", pid);
     std::fflush(stdout);
 

@@ -7,9 +7,20 @@
 namespace dromly {
 
 Picture::Picture(int width, int height, int scale)
-    : image_(width * scale, height * scale, QImage::Format_RGB32), scale_(scale) {
-    image_.fill(Qt::white);
-    image_.setDevicePixelRatio(scale);
+    : width_(width), height_(height), scale_(scale) {}
+
+const QImage& Picture::image() const {
+    if (image_.isNull() && width_ > 0 && height_ > 0) {
+        image_ = QImage(width_ * scale_, height_ * scale_, QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        image_.setDevicePixelRatio(scale_);
+    }
+    return image_;
+}
+
+QImage& Picture::pixels() {
+    image();
+    return image_;
 }
 
 void Picture::Replace(QImage image, int scale) {
@@ -19,10 +30,14 @@ void Picture::Replace(QImage image, int scale) {
         image_ =
             image_.scaled(image_.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     image_.setDevicePixelRatio(scale);
+    width_ = image_.width() / scale;
+    height_ = image_.height() / scale;
 }
 
 void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
     if (from.scale_ != scale_) return;  // never scaled; the picture set keeps one scale
+    const QImage& in = from.image();
+    QImage& out = pixels();
     const int s = scale_;
     source = {source.left * s, source.top * s, source.right * s, source.bottom * s};
     dest = {dest.left * s, dest.top * s, dest.right * s, dest.bottom * s};
@@ -34,25 +49,26 @@ void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
     const int skipY = std::max({0, -sy, -dy});
     sx += skipX, dx += skipX, width -= skipX;
     sy += skipY, dy += skipY, height -= skipY;
-    width = std::min({width, from.image_.width() - sx, image_.width() - dx});
-    height = std::min({height, from.image_.height() - sy, image_.height() - dy});
+    width = std::min({width, in.width() - sx, out.width() - dx});
+    height = std::min({height, in.height() - sy, out.height() - dy});
     if (width <= 0 || height <= 0) return;
     const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     // One detach check for the whole copy, not one per row: a water tick
     // copies six digits of twenty rows each.
-    const qsizetype inStride = from.image_.bytesPerLine(), outStride = image_.bytesPerLine();
+    const qsizetype inStride = in.bytesPerLine(), outStride = out.bytesPerLine();
     // Destination first: should it detach, a copy within one picture then reads the detached
     // pixels.
-    uchar* out = image_.bits() + dy * outStride + dx * qsizetype(sizeof(QRgb));
-    const uchar* in = from.image_.constBits() + sy * inStride + sx * qsizetype(sizeof(QRgb));
-    for (int row = 0; row < height; ++row, in += inStride, out += outStride)
-        std::memmove(out, in, rowBytes);
+    uchar* to = out.bits() + dy * outStride + dx * qsizetype(sizeof(QRgb));
+    const uchar* at = in.constBits() + sy * inStride + sx * qsizetype(sizeof(QRgb));
+    for (int row = 0; row < height; ++row, at += inStride, to += outStride)
+        std::memmove(to, at, rowBytes);
 }
 
 // One of the game's pixels: a square of scale × scale held pixels.
 void Picture::Plot(int x, int y, QRgb pixel) {
+    QImage& out = pixels();
     for (int row = y * scale_; row < (y + 1) * scale_; ++row) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(row));
         for (int column = x * scale_; column < (x + 1) * scale_; ++column) line[column] = pixel;
     }
 }

@@ -16,10 +16,10 @@ public:
     Picture(int width, int height, int scale = 1);
 
     // The pixels as held, with the scale as their device pixel ratio.
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
     int scale() const { return scale_; }
-    int width() const { return image_.width() / scale_; }
-    int height() const { return image_.height() / scale_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     // Takes `image` as the picture: one of `scale` × the picture's size, or
     // one of the game's size, which is then doubled pixel for pixel.
     void Replace(QImage image, int scale = 1);
@@ -33,8 +33,12 @@ public:
 
 private:
     void Plot(int x, int y, QRgb pixel);
+    QImage& pixels();
 
-    QImage image_;
+    // A picture made at its size stays blank, without pixels, until it is
+    // drawn on or shown: most are replaced by their files first.
+    mutable QImage image_;
+    int width_ = 0, height_ = 0;
     int scale_ = 1;
 };
 

@@ -1,12 +1,12 @@
 #include "picture_file.h"
 
-#include "bmp_file.h"
 #include "game/data_files.h"
+#include "start_up_reads.h"
 
 namespace dromly {
 
-QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString* problem) {
-    BmpResult ordinary = ReadBmpFile(file, size);
+QImage PictureForScale(const QString& file, PictureSize size, BmpResult ordinary, int scale,
+                       QString* problem) {
     if (ordinary.image.isNull()) {
         if (problem) *problem = ordinary.problem;
         return {};
@@ -20,6 +20,16 @@ QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString
         }
     }
     return ordinary.image;
+}
+
+QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString* problem) {
+    if (StartUpReads* early = StartUpReads::Current()) {
+        if (std::optional<PictureRead> read = early->Take(file, size, scale)) {
+            if (problem) *problem = read->problem;
+            return read->image;
+        }
+    }
+    return PictureForScale(file, size, ReadBmpFile(file, size), scale, problem);
 }
 
 int PictureScaleFor(double devicePixelRatio) {

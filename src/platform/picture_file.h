@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include "bmp_file.h"
 #include "game/picture_sizes.h"
 
 namespace dromly {
@@ -15,8 +16,15 @@ namespace dromly {
 // The picture of `file`, a file made for a picture of `size` (read through
 // the game's one BMP reader, with its limits), with its device pixel ratio set: 2 for the copy of
 // twice the size, 1 for "NAME.bmp" itself. The ordinary file is always read,
-// and on its failure the result is null and `problem` says why.
+// and on its failure the result is null and `problem` says why. A file read
+// already by the start-up reads (start_up_reads.h) is taken from them, once.
 QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString* problem);
+
+// The same, given what reading "NAME.bmp" itself gave: the step that depends
+// on the screen, for a reader that reads the ordinary files before the
+// screen is known.
+QImage PictureForScale(const QString& file, PictureSize size, BmpResult ordinary, int scale,
+                       QString* problem);
 
 // The scale pictures are held at for a screen of this device pixel ratio:
 // 2 for any ratio above 1, since every copy above 1 is the double one.

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "picture_folder.h"
+#include "platform/picture_file.h"
 #include "platform/picture_set.h"
+#include "platform/start_up_reads.h"
 #include "ui/main/tform1.h"
 #include "wait_until.h"
 
@@ -89,6 +91,64 @@ TEST(StartUp, TheFirstWaterTickEndsTheGameThatNeverBegan) {
     EXPECT_EQ(board.pixel(744, 132), ColourOfFile(DefaultFileOf(PictureId::ScoreDigits)));
     EXPECT_EQ(board.pixel(675, 113),
               ColourOfFile(DefaultFileOf(PictureId::BackBuffer)));  // the gap between digits
+}
+
+// The window takes its pictures from the start-up reads as it would read them
+// itself: the same pictures, and the same one report of every bad file.
+TEST(StartUp, PicturesReadAtStartAreTheWindowsOwn) {
+    PictureFolder folder;
+    folder.Remove("pt.bmp");
+    folder.Write("inu.bmp", QByteArray("not a picture"));
+    RecordingReporter readItself;
+    TForm1 plain(&readItself);
+
+    RecordingReporter readEarly;
+    StartUpReads reads(StartUpReads::StartingLook());
+    reads.SetScale(1);
+    TForm1 early(&readEarly);
+    EXPECT_EQ(readEarly.reports, readItself.reports);
+    ASSERT_EQ(readEarly.reports.size(), 1);
+    EXPECT_EQ(readEarly.reports.front().size(), 2);
+    for (int i = 0; i < kPictureCount; ++i) {
+        const auto id = static_cast<PictureId>(i);
+        EXPECT_EQ(early.pictures()[id].image(), plain.pictures()[id].image()) << DefaultFileOf(id);
+    }
+    // Each file was taken from the reads, and only once.
+    for (const StartUpReads::File& file : StartUpReads::StartingLook())
+        EXPECT_FALSE(reads.Take(file.name, file.size, 1)) << file.name.toStdString();
+}
+
+// At scale 2 the reads choose each file's double copy as the window would: the
+// one of exactly twice the size, never one of another size.
+TEST(StartUp, StartUpReadsChooseTheDoubleCopiesAtScale2) {
+    PictureFolder folder;
+    QImage doubled(759 * 2, 494 * 2, QImage::Format_RGB32);
+    doubled.fill(qRgb(1, 2, 3));
+    ASSERT_TRUE(doubled.save(folder.Path("bord-5@2x.bmp"), "BMP"));
+    QImage misfit(281 * 2, 40 * 2, QImage::Format_RGB32);
+    misfit.fill(qRgb(4, 5, 6));
+    ASSERT_TRUE(misfit.save(folder.Path("p@2x.bmp"), "BMP"));
+
+    const auto readItself = [](const char* file, PictureSize size) {
+        return ReadPictureFile(QString::fromLatin1(file), size, 2, nullptr);
+    };
+    const QImage board = readItself("bord-5.bmp", {759, 494});
+    const QImage pipes = readItself("p.bmp", {280, 40});
+    ASSERT_EQ(board.devicePixelRatio(), 2);
+    ASSERT_EQ(pipes.devicePixelRatio(), 1);
+
+    StartUpReads reads(StartUpReads::StartingLook());
+    reads.SetScale(2);
+    const std::optional<PictureRead> earlyBoard =
+        reads.Take(QStringLiteral("bord-5.bmp"), {759, 494}, 2);
+    const std::optional<PictureRead> earlyPipes = reads.Take(QStringLiteral("p.bmp"), {280, 40}, 2);
+    ASSERT_TRUE(earlyBoard && earlyPipes);
+    EXPECT_EQ(earlyBoard->image, board);
+    EXPECT_EQ(earlyBoard->image.devicePixelRatio(), 2);
+    EXPECT_EQ(earlyPipes->image, pipes);
+    EXPECT_EQ(earlyPipes->image.devicePixelRatio(), 1);
+    // Read for scale 2, nothing is handed out for another scale.
+    EXPECT_FALSE(reads.Take(QStringLiteral("kozi1.bmp"), {40, 40}, 1));
 }
 
 }  // namespace

@@ -4,19 +4,21 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/japanese_fonts.h"
 #include "ui/common/pixel_ratio.h"
 
 namespace dromly {
 
-QPixmap FinishedPicture(double ratio) {
+QFont FinishedLettering() {
+    return JapaneseFont(QStringLiteral("ＭＳ 明朝"), 26, true);
+}
+
+QPixmap FinishedPicture(double ratio, const QFont& lettering) {
     QPixmap picture = PixmapAtRatio({90, 54}, ratio);
     picture.fill(QColor(255, 255, 0));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("ＭＳ 明朝"));
-    font.setPixelSize(26);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(lettering);
     painter.setPen(QColor(255, 0, 0));
     painter.drawText(QRect(0, 0, 90, 54), Qt::AlignCenter, QStringLiteral("終わり"));
     return picture;

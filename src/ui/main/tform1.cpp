@@ -16,6 +16,7 @@
 #include "destroyed_window.h"
 #include "game/panel_places.h"
 #include "message_box_reporter.h"
+#include "platform/japanese_fonts.h"
 #include "platform/picture_file.h"
 #include "platform/sound_module.h"
 #include "platform/to_qrect.h"
@@ -30,8 +31,6 @@
 namespace dromly {
 namespace {
 
-constexpr int kClientWidth = 759;
-constexpr int kClientHeight = 495;
 constexpr int kCreatedWaterInterval = 130;
 constexpr int kCreatedStartDelay = 13000;
 constexpr int kCelebrationInterval = 100;
@@ -42,13 +41,6 @@ constexpr int kStartFontPixels = 15;
 constexpr QColor kSurround(24, 24, 28);
 const QString kWindowFace = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kStartFace = QStringLiteral("ＭＳ 明朝");
-
-QFont WindowFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 }  // namespace
 
@@ -63,7 +55,7 @@ TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(WindowFont(kWindowFace, kWindowFontPixels));
+    setFont(JapaneseFont(kWindowFace, kWindowFontPixels));
     BuildControls();
     // Pictures are held at the density of the screen the window is made on.
     pictures_.SetScale(PictureScaleFor(devicePixelRatioF()));
@@ -129,7 +121,7 @@ void TForm1::BuildControls() {
 
     Button1 = new QPushButton(QStringLiteral("開始"), this);
     Place(Button1, ToQRect(kStartButtonPlace));
-    Button1->setFont(WindowFont(kStartFace, kStartFontPixels, true));
+    Button1->setFont(JapaneseFont(kStartFace, kStartFontPixels, true));
     Button1->setToolTip(QStringLiteral("ゲーム開始"));
 
     BitBtn1 = new QPushButton(this);
@@ -259,8 +251,8 @@ void TForm1::FitToWindow(bool always) {
     const int scale = fit.scale;
     for (const auto& [control, place] : placements_)
         control->setGeometry(QRect(fit.origin + place.topLeft() * scale, place.size() * scale));
-    setFont(WindowFont(kWindowFace, kWindowFontPixels * scale));
-    Button1->setFont(WindowFont(kStartFace, kStartFontPixels * scale, true));
+    setFont(JapaneseFont(kWindowFace, kWindowFontPixels * scale));
+    Button1->setFont(JapaneseFont(kStartFace, kStartFontPixels * scale, true));
     BitBtn1->setIconSize(arrowIconSize_ * scale);
     const int density = PictureScaleFor(ShownRatio());
     if (density <= pictures_.scale()) {

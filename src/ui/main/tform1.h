@@ -38,6 +38,8 @@ public:
     // game's chance comes from `random` when given (tests replay a game that
     // way), else from a generator seeded once from the clock.
     explicit TForm1(ProblemReporter* reporter = nullptr, RandomSource* random = nullptr);
+    static constexpr int kClientWidth = 759;
+    static constexpr int kClientHeight = 495;
     ~TForm1() override;
 
     // The side windows are built the first time the game shows one; until

@@ -1,0 +1,110 @@
+#include "start_up_reads.h"
+
+#include <atomic>
+#include <fontconfig/fontconfig.h>
+#include <pthread.h>
+
+#include "game/data_files.h"
+#include "picture_file.h"
+
+namespace dromly {
+namespace {
+
+std::atomic<StartUpReads*> current{nullptr};
+
+}  // namespace
+
+StartUpReads::StartUpReads(std::vector<File> files) {
+    entries_.reserve(files.size());
+    for (File& file : files) entries_.push_back({std::move(file), {}, {}, false, false});
+    thread_ = std::thread(&StartUpReads::Run, this);
+    current.store(this);
+}
+
+StartUpReads::~StartUpReads() {
+    StartUpReads* self = this;
+    current.compare_exchange_strong(self, nullptr);
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+StartUpReads* StartUpReads::Current() {
+    return current.load();
+}
+
+std::vector<StartUpReads::File> StartUpReads::StartingLook() {
+    std::vector<File> files;
+    for (int i = 0; i < kPictureCount; ++i) {
+        const auto id = static_cast<PictureId>(i);
+        files.push_back({QString::fromUtf8(StartingFile(id)), ListedSize(id)});
+    }
+    return files;
+}
+
+void StartUpReads::SetScale(int scale) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (scale_ != 0) return;
+        scale_ = scale;
+    }
+    changed_.notify_all();
+}
+
+void StartUpReads::AwaitFonts() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return fontsReady_; });
+}
+
+std::optional<PictureRead> StartUpReads::Take(const QString& file, PictureSize size, int scale) {
+    SetScale(scale);
+    std::unique_lock lock(mutex_);
+    if (scale != scale_) return std::nullopt;
+    for (Entry& entry : entries_) {
+        const bool same = entry.file.name == file && entry.file.size.width == size.width &&
+                          entry.file.size.height == size.height;
+        if (!same || entry.taken) continue;
+        changed_.wait(lock, [&entry] { return entry.done; });
+        entry.taken = true;
+        return std::move(entry.read);
+    }
+    return std::nullopt;
+}
+
+bool StartUpReads::AwaitScale() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return scale_ != 0 || stopping_; });
+    return !stopping_;
+}
+
+void StartUpReads::Run() {
+    pthread_setname_np(pthread_self(), "dromly-reads");
+    // Parsing the font configuration's files is the toolkit's first font
+    // step; done here it costs the window nothing, and the toolkit's own
+    // call then finds it done.
+    FcInit();
+    {
+        const std::lock_guard lock(mutex_);
+        fontsReady_ = true;
+    }
+    changed_.notify_all();
+    // The ordinary files are read at any scale; only their double copies wait for the screen.
+    for (Entry& entry : entries_) entry.ordinary = ReadBmpFile(entry.file.name, entry.file.size);
+    if (!AwaitScale()) return;
+    for (Entry& entry : entries_) {
+        PictureRead read;
+        read.image = PictureForScale(entry.file.name, entry.file.size, std::move(entry.ordinary),
+                                     scale_, &read.problem);
+        {
+            const std::lock_guard lock(mutex_);
+            entry.read = std::move(read);
+            entry.done = true;
+        }
+        changed_.notify_all();
+    }
+}
+
+}  // namespace dromly
