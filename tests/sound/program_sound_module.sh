@@ -41,11 +41,13 @@ echo "== started on a display, it loads the module from beside itself after its 
 # Runs the program for 3 s; the trace shows the writes to the X server and the files opened.
 # The test runner asks for offscreen windows; these must reach the display.
 (cd "$data" && QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-  strace -f -qq -e trace=openat,writev -e signal=none -o "$work/trace" \
+  strace -f -qq -e trace=openat,writev,sendmsg -e signal=none -o "$work/trace" \
   timeout 3 "$program") >/dev/null 2>"$work/stderr"
 opened=$(grep -n "openat(.*\"$module\"" "$work/trace" | grep -v ENOENT | head -n 1 | cut -d: -f1)
-# The first large write to the display: the board's picture going to the server.
-painted=$(awk '/writev\(/ && $NF ~ /^[0-9]+$/ && $NF > 100000 { print NR; exit }' "$work/trace")
+# The board's picture going to the server: the first large write to the
+# display, or the first shared-memory segment handed to it (a descriptor
+# sent along), as the whole window's picture goes where the server takes one.
+painted=$(awk '(/writev\(/ && $NF ~ /^[0-9]+$/ && $NF > 100000) || /sendmsg\(.*SCM_RIGHTS/ { print NR; exit }' "$work/trace")
 if [ -z "$opened" ]; then
   fail "the module was not opened from $module"
 elif [ -z "$painted" ]; then
