@@ -266,7 +266,8 @@ done
 echo "--"
 for scale in 1 2; do
   eval "after=\$rss_game_$scale"
-  printf '%-44s %s\n' "resident memory after a whole game, scale $scale" "${after:+$(mib "$after")}${after:-not measured (see above)}"
+  if [ -n "$after" ]; then shown=$(mib "$after"); else shown="not measured (see above)"; fi
+  printf '%-44s %s\n' "resident memory after a whole game, scale $scale" "$shown"
 done
 printf '%-44s %s\n' "peak resident memory of the game" "$((peak_rss / 1024)) MiB ($peak_rss kB)"
 printf '%-44s %s\n' "idle 10 s: CPU of one core" "$idle_cpu % ($idle_wakeups wake-ups)"

@@ -152,8 +152,10 @@ stop_pid "$strace_pid"
 # first result picture and the sound: what a start opens.
 read_at_start=(bord-5.bmp p.bmp ps.bmp pt.bmp lev-2.bmp lev-3.bmp as_dig_g.bmp as_dig.bmp
                kozi1.bmp piero.bmp inu.bmp endorg.bmp go.bmp mizu2.wav)
+# The descriptor's path shows in the open's result, which a file opened on
+# another thread meanwhile has on a line of its own ("<... openat resumed>").
 for f in "${read_at_start[@]}"; do
-  grep -F "\"$f\"" "$work/trace" | grep -qF "<$data/$f>" ||
+  grep -qF "<$data/$f>" "$work/trace" ||
     fail "$f was not opened from $data: $(grep -F "\"$f\"" "$work/trace" | head -n 1)"
 done
 # The sound module, beside the installed program, loaded from there.

@@ -4,6 +4,7 @@
 // the toolkit substituted the installed font.
 #include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -54,11 +55,28 @@ TEST(Lettering, EveryCaptionOfTheMainWindowAsWhenNamedAlone) {
     }
 }
 
-TEST(Lettering, TheFinishedPictureAsWhenNamedAlone) {
+// The picture as the window drew it before: on a pixmap, in the name alone.
+QImage FinishedPictureAsBefore(double ratio) {
+    QPixmap picture(QSize(90, 54) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(QColor(255, 255, 0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(ByNameAlone(FinishedLettering()));
+    painter.setPen(QColor(255, 0, 0));
+    painter.drawText(QRect(0, 0, 90, 54), Qt::AlignCenter, QStringLiteral("終わり"));
+    painter.end();
+    return picture.toImage();
+}
+
+TEST(Lettering, TheFinishedPictureAsBefore) {
     for (const double ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
+        const QImage before = FinishedPictureAsBefore(ratio);
+        EXPECT_EQ(FinishedPicture(ratio).toImage(), before);
+        // Drawn ahead on its own thread, the same.
+        PrepareFinishedPicture(ratio);
         const QImage now = FinishedPicture(ratio).toImage();
-        const QImage before = FinishedPicture(ratio, ByNameAlone(FinishedLettering())).toImage();
         EXPECT_EQ(now, before);
         QImage blank(now.size(), now.format());
         blank.fill(qRgb(255, 255, 0));

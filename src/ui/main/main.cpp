@@ -1,10 +1,12 @@
 // The program's start: the application, its four windows, the event loop.
 
 #include <cmath>
+#include <malloc.h>
 
 #include <QApplication>
 
 #include "app_title.h"
+#include "builtin_pictures.h"
 #include "large_uploads.h"
 #include "platform/japanese_fonts.h"
 #include "platform/picture_file.h"
@@ -26,6 +28,11 @@ std::size_t WholeWindowBytes(double ratio) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Every block of 128 KiB or more (the pictures) in a mapping of its own,
+    // given back whole when freed. The C library would otherwise raise that
+    // bound to the largest block freed so far, the background that each
+    // Start reads anew, and serve the next ones from a heap that keeps them.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // Under X, every repaint through shared memory waits for the server's
     // completion event: two more wake-ups a water tick. The game's repaints
     // are a few kilobytes, cheaper sent plainly (at 50 ms: 200 wake-ups in
@@ -45,6 +52,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(dromly::kDesktopId);
     dromly::InstallJapaneseFontSubstitutes();
     reads.AwaitFonts();
+    dromly::PrepareFinishedPicture(app.devicePixelRatio());
 
     // The side windows are built when the game first shows them.
     dromly::TForm1 form1;
