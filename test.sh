@@ -4,6 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
+# Whatever a test starts finds user folders of this run, never the player's
+# own comforts and best scores (each test program gives each test fresh ones).
+user_folders=$(mktemp -d)
+trap 'rm -rf "$user_folders"' EXIT
+export XDG_CONFIG_HOME=$user_folders/config XDG_DATA_HOME=$user_folders/data
 jobs=$(nproc)
 status=0
 

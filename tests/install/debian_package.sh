@@ -23,7 +23,9 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The game keeps its comforts and best scores in folders of this run only.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
 mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 
 echo "== scripts/build-deb.sh"

@@ -79,7 +79,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The game keeps its comforts and best scores in folders of this run only.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
 mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 
 if ! DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1; then

@@ -5,6 +5,7 @@
 
 #include "platform/japanese_fonts.h"
 #include "platform/sound_module.h"
+#include "private_user_folders.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     dromly::InstallJapaneseFontSubstitutes();
     dromly::SoundModule::SetDefaultFile(QStringLiteral(DROMLY_SOUND_MODULE_FILE));
     testing::InitGoogleTest(&argc, argv);
+    dromly::test::UsePrivateUserFolders();
     return RUN_ALL_TESTS();
 }

@@ -20,6 +20,7 @@ done
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 unset PULSE_SERVER PULSE_SINK CANBERRA_DRIVER
 rec=$work/rec.wav

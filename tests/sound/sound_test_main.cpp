@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sound_module.h"
+#include "private_user_folders.h"
 
 int main(int argc, char** argv) {
     // An address where no server listens; an explicit address also keeps the
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     dromly::SoundModule::SetDefaultFile(QStringLiteral(DROMLY_SOUND_MODULE_FILE));
     ::testing::InitGoogleTest(&argc, argv);
+    dromly::test::UsePrivateUserFolders();
     return RUN_ALL_TESTS();
 }

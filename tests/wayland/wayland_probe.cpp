@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/japanese_fonts.h"
+#include "private_user_folders.h"
 #include "side_fixture.h"
 
 namespace dromly::test {
@@ -52,5 +53,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     dromly::InstallJapaneseFontSubstitutes();
     testing::InitGoogleTest(&argc, argv);
+    dromly::test::UsePrivateUserFolders();
     return RUN_ALL_TESTS();
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/japanese_fonts.h"
+#include "private_user_folders.h"
 #include "side_fixture.h"
 #include "wait_until.h"
 
@@ -149,5 +150,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     dromly::InstallJapaneseFontSubstitutes();
     testing::InitGoogleTest(&argc, argv);
+    dromly::test::UsePrivateUserFolders();
     return RUN_ALL_TESTS();
 }
