@@ -1,0 +1,146 @@
+#include "score_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "game/setting_ranges.h"
+#include "game/stages.h"
+
+namespace dromly {
+namespace {
+
+constexpr std::string_view kHeader = "dromly scores 1";
+constexpr std::size_t kFields = 6;
+
+bool Better(const ScoreRecord& a, const ScoreRecord& b) {
+    if (a.Score != b.Score) return a.Score > b.Score;
+    return a.Date < b.Date;
+}
+
+// A whole field as a decimal number within [lowest, highest].
+bool ReadNumber(std::string_view field, std::int64_t lowest, std::int64_t highest,
+                std::int32_t& out) {
+    std::int64_t value = 0;
+    const char* end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    if (field.empty() || error != std::errc() || stop != end) return false;
+    if (value < lowest || value > highest) return false;
+    out = static_cast<std::int32_t>(value);
+    return true;
+}
+
+bool ReadSetting(std::string_view field, SettingRange range, std::int32_t& out) {
+    return ReadNumber(field, range.lowest, range.highest, out);
+}
+
+// Splits at single spaces; false when the count is not `kFields`.
+bool Split(std::string_view line, std::string_view (&fields)[kFields]) {
+    std::size_t count = 0;
+    while (true) {
+        const std::size_t space = line.find(' ');
+        if (count == kFields) return false;
+        fields[count++] = line.substr(0, space);
+        if (space == std::string_view::npos) break;
+        line.remove_prefix(space + 1);
+    }
+    return count == kFields;
+}
+
+// What is wrong with `line`, or empty when it is a sound record.
+std::string ReadRecord(std::string_view line, ScoreRecord& record) {
+    std::string_view f[kFields];
+    if (!Split(line, f)) return "not six fields separated by single spaces";
+    constexpr auto kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kHighest = std::numeric_limits<std::int32_t>::max();
+    if (!ReadNumber(f[0], kLowest, kHighest, record.Score)) return "the score is no number";
+    if (!ReadNumber(f[1], kFirstStage, kLastStage, record.Stage)) return "no stage 1 to 3";
+    if (!IsTableDate(f[2])) return "the date is not written as 2025-03-04T21:07:33Z";
+    record.Date = std::string(f[2]);
+    if (!ReadSetting(f[3], kStartDelayRange, record.Played.StartDelay))
+        return "the start delay is out of its range";
+    if (!ReadSetting(f[4], kWaterIntervalRange, record.Played.WaterInterval))
+        return "the water interval is out of its range";
+    if (!ReadSetting(f[5], kAdvanceScoreRange, record.Played.AdvanceScore))
+        return "the advance score is out of its range";
+    return {};
+}
+
+bool Digits(std::string_view text, std::size_t at, std::size_t count, int lowest, int highest) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value >= lowest && value <= highest;
+}
+
+}  // namespace
+
+bool IsTableDate(std::string_view d) {
+    if (d.size() != 20) return false;
+    if (d[4] != '-' || d[7] != '-' || d[10] != 'T' || d[13] != ':' || d[16] != ':' || d[19] != 'Z')
+        return false;
+    // A second of 60 is a leap second.
+    return Digits(d, 0, 4, 0, 9999) && Digits(d, 5, 2, 1, 12) && Digits(d, 8, 2, 1, 31) &&
+           Digits(d, 11, 2, 0, 23) && Digits(d, 14, 2, 0, 59) && Digits(d, 17, 2, 0, 60);
+}
+
+ScoreTableText ParseScoreTable(std::string_view text) {
+    ScoreTableText result;
+    if (text.empty()) return result;
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        std::string problem;
+        if (lineNumber == 1) {
+            if (line != kHeader) problem = "it does not begin with \"dromly scores 1\"";
+        } else {
+            ScoreRecord record;
+            problem = ReadRecord(line, record);
+            if (problem.empty()) result.records.push_back(std::move(record));
+        }
+        if (!problem.empty()) {
+            result.records.clear();
+            result.problem = "line " + std::to_string(lineNumber) + ": " + problem;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string FormatScoreTable(const std::vector<ScoreRecord>& records) {
+    std::string text(kHeader);
+    text += '\n';
+    for (const ScoreRecord& r : records) {
+        for (const std::int32_t n : {r.Score, r.Stage}) text += std::to_string(n) + ' ';
+        text += r.Date;
+        for (const std::int32_t n :
+             {r.Played.StartDelay, r.Played.WaterInterval, r.Played.AdvanceScore})
+            text += ' ' + std::to_string(n);
+        text += '\n';
+    }
+    return text;
+}
+
+void AddRecord(std::vector<ScoreRecord>& table, const ScoreRecord& record) {
+    std::vector<ScoreRecord> same = BestOf(table, record.Played);
+    same.insert(std::upper_bound(same.begin(), same.end(), record, Better), record);
+    if (same.size() > kBestKept) same.resize(kBestKept);
+    std::erase_if(table, [&](const ScoreRecord& r) { return r.Played == record.Played; });
+    table.insert(table.end(), same.begin(), same.end());
+}
+
+std::vector<ScoreRecord> BestOf(const std::vector<ScoreRecord>& table, const Difficulty& played) {
+    std::vector<ScoreRecord> same;
+    for (const ScoreRecord& r : table)
+        if (r.Played == played) same.push_back(r);
+    std::stable_sort(same.begin(), same.end(), Better);
+    if (same.size() > kBestKept) same.resize(kBestKept);
+    return same;
+}
+
+}  // namespace dromly
