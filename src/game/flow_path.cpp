@@ -4,19 +4,6 @@
 
 namespace dromly {
 
-namespace {
-
-// A crossing passes the water straight on; any other piece by its one other opening.
-Side ExitSide(std::int32_t code, Side entry) {
-    if (code == kCross) return Opposite(entry);
-    for (Side side : kSides) {
-        if (side != entry && OpensTo(code, side)) return side;
-    }
-    return entry;
-}
-
-}  // namespace
-
 bool Game::CellAheadOccupied(std::int32_t cell) const {
     if (!FlowPath.Dir.holds(FlowCount - 1)) return false;
     const Direction direction = FlowPath.Dir[FlowCount - 1];

@@ -94,4 +94,16 @@ bool OpensTo(std::int32_t code, Side side) {
     return (kOpenings[code] & Bit(side)) != 0;
 }
 
+Side ExitSide(std::int32_t code, Side entry) {
+    if (code == kCross) return Opposite(entry);
+    for (Side side : kSides) {
+        if (side != entry && OpensTo(code, side)) return side;
+    }
+    return entry;
+}
+
+Side SourceOutlet(std::int32_t code) {
+    return static_cast<Side>(code - kFirstSource + 1);
+}
+
 }  // namespace dromly

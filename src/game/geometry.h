@@ -62,5 +62,10 @@ bool OnRim(EdgeClassT edgeClass, Side side);
 std::int32_t NeighbourOffset(Direction step);
 // Whether a piece or fixed pipe of `code` opens on `side`; nothing else opens.
 bool OpensTo(std::int32_t code, Side side);
+// The side by which water that came in by `entry` leaves a piece of `code`:
+// a crossing passes it straight on, any other piece by its one other opening.
+Side ExitSide(std::int32_t code, Side entry);
+// The side the outlet of a source of `code` (kFirstSource..kFirstSource + 3) faces.
+Side SourceOutlet(std::int32_t code);
 
 }  // namespace dromly

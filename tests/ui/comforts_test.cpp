@@ -1,6 +1,5 @@
 // The player's comforts in the real window, driven by key events through the
 // window system: the pause, the mute, keyboard play and the "遊び方" window.
-#include <sstream>
 #include <string>
 
 #include <QCheckBox>
@@ -12,91 +11,19 @@
 
 #include <gtest/gtest.h>
 
-#include "game/geometry.h"
-#include "game/panel_places.h"
 #include "game/scoring.h"
+#include "game_window_fixture.h"
 #include "painted_regions.h"
-#include "picture_folder.h"
 #include "platform/event_beeper.h"
-#include "platform/to_qrect.h"
 #include "platform/water_sound.h"
-#include "ui/main/board_surface.h"
 #include "ui/main/how_to_play.h"
-#include "ui/main/player_comforts.h"
-#include "ui/main/tform1.h"
 #include "ui/side/tform2.h"
 #include "wait_until.h"
 
 namespace dromly::test {
 namespace {
 
-constexpr QRect kField{5, 6, 640, 480};
-const QRect kResultPlace = ToQRect(kResultPicturePlace);
-
-// Everything of the game a pause must leave as it was, and the timers' states.
-std::string StateOf(TForm1& form) {
-    const Game& g = form.game();
-    std::ostringstream out;
-    out << "score " << g.Score << " target " << g.TargetScore << " stage " << g.Stage << "\nnext";
-    for (int i = 1; i <= 4; ++i) out << ' ' << int{g.NextPieces[i]};
-    out << "\nboard";
-    for (int c = 1; c <= kCells; ++c) out << ' ' << g.Board[c];
-    out << "\nflow " << g.FlowCount;
-    for (int k = 1; k < g.FlowCount; ++k)
-        out << ' ' << g.FlowPath.Cell[k] << ':' << Number(g.FlowPath.Dir[k]);
-    out << "\nstrokes " << g.StrokeCount << " current " << g.CurrentStroke;
-    for (int k = 1; k < g.StrokeCount; ++k)
-        out << ' ' << g.WaterStrokes.Ticks[k] << '/' << g.WaterStrokes.Points[k];
-    const WaterBrushT& b = g.WaterBrush;
-    out << "\nbrush " << b.EdgeA.x << ',' << b.EdgeA.y << ' ' << b.EdgeB.x << ',' << b.EdgeB.y
-        << ' ' << b.Step.x << ',' << b.Step.y << ' ' << b.Points << ' ' << b.TicksLeft;
-    out << "\ntimers " << form.Timer1.isActive() << ' ' << form.Timer2.isActive() << ' '
-        << form.Timer2.interval() << "\ncontrols " << form.Button1->isEnabled()
-        << form.BitBtn1->isEnabled() << form.Button2->isEnabled() << form.PaintBox1->isEnabled()
-        << '\n';
-    return out.str();
-}
-
-void Tick(QTimer& timer) {
-    QMetaObject::invokeMethod(&timer, "timeout");
-}
-
-QImage Shown(TForm1& form) {
-    return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-class Comforts : public testing::Test {
-protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        ASSERT_TRUE(
-            WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));  // past the start-up pass
-    }
-    // A key pressed and released as the window system delivers it, to
-    // whichever widget has the focus.
-    void Key(Qt::Key key) { QTest::keyClick(form.windowHandle(), key); }
-    void Start() {
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
-        ASSERT_TRUE(form.Timer1.isActive());
-    }
-    int EmptyCell() {
-        for (int cell = 1; cell <= kCells; ++cell)
-            if (form.game().Board[cell] == kEmpty) return cell;
-        return 0;
-    }
-    void ClickCell(int cell) {
-        QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {},
-                          QPoint(CellX(cell) + 20, CellY(cell) + 20));
-    }
-    const QImage& BackBuffer() { return form.pictures()[PictureId::BackBuffer].image(); }
-    PlayerComforts& comforts() { return form.comforts(); }
-
-    PictureFolder folder;
-    RecordingReporter reporter;
-    SeededRandom random{15};
-    TForm1 form{&reporter, &random};
-};
+using Comforts = GameWindow;
 
 TEST_F(Comforts, PauseHoldsTheStartDelayToTheMillisecondAndTakesNoPress) {
     Start();
@@ -378,7 +305,7 @@ TEST_F(Comforts, F1OpensHowToPlayWhoseChoicesShowTheNotes) {
               2);
     EXPECT_FALSE(window->ShowDelayLeft->isChecked());
     EXPECT_FALSE(window->ShowAdvanceScore->isChecked());
-    EXPECT_EQ(window->ShowDelayLeft->text().toStdString(), "流水までの残り時間を表示");
+    EXPECT_EQ(window->ShowDelayLeft->text().toStdString(), "水が出るまでの残り時間を表示");
     EXPECT_EQ(window->ShowAdvanceScore->text().toStdString(), "昇進する点数を表示");
     EXPECT_EQ(Shown(form), BackBuffer()) << "nothing is shown until a choice is taken";
 

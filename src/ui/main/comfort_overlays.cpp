@@ -1,10 +1,14 @@
 #include "comfort_overlays.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 
 #include "board_surface.h"
 #include "game/geometry.h"
+#include "game/picture_sizes.h"
 #include "overlay_art.h"
 
 namespace dromly {
@@ -17,6 +21,10 @@ constexpr QRect kMuteMarkPlace{692, 471, 22, 17};
 // Between the score window and the Start plate there are only 7 rows, so the
 // note stands in the strip left of the plate, under the score row's start.
 constexpr QRect kAdvanceNotePlace{648, 148, 28, 32};
+// Between the rule under the title and the stage badge's socket.
+constexpr QRect kBestNotePlace{650, 55, 104, 14};
+constexpr int kSplashSize = 28;
+constexpr PictureSize kSurface = ListedSize(PictureId::BackBuffer);
 
 QRect CellRect(int cell) {
     const Rect square = CellSquare(cell);
@@ -106,12 +114,29 @@ void DelayCountdown::Paint(QPainter& painter, const QImage& backBuffer) const {
     const OverlayColours c = ColoursOf(backBuffer);
     const QRect a = Area();
     const QColor cream = c.ink;
+    const int seconds = Value();
     painter.setFont(Lettering(kGothic, 12, true));
-    OutlinedText(painter, QRect(a.left(), a.top() + 3, a.width(), 14), QStringLiteral("流水まで"),
-                 cream, c.shade);
-    painter.setFont(Lettering(kGothic, 26, true));
-    OutlinedText(painter, QRect(a.left(), a.top() + 18, a.width() - 22, 34),
-                 QString::number(Value()), cream, c.shade);
+    OutlinedText(painter, QRect(a.left(), a.top() + 3, a.width(), 14),
+                 QStringLiteral("水が出るまで"), cream, c.shade);
+    if (seconds > kFinalSeconds) {
+        painter.setFont(Lettering(kGothic, 26, true));
+        OutlinedText(painter, QRect(a.left(), a.top() + 18, a.width() - 22, 34),
+                     QString::number(seconds), cream, c.shade);
+    } else {
+        // Told apart by size, shape and lightness, not by hue alone: a dark
+        // number, larger, on a light disc, as plain to every eye.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF disc(a.left() + 19.5, a.top() + 17.5, 37, 37);
+        painter.setPen(QPen(QColor(40, 22, 0), 2));
+        painter.setBrush(QColor(255, 222, 70));
+        painter.drawEllipse(disc);
+        painter.restore();
+        painter.setPen(QColor(30, 16, 0));
+        painter.setFont(Lettering(kGothic, 32, true));
+        painter.drawText(disc.toRect().adjusted(0, 1, 1, 1), Qt::AlignCenter,
+                         QString::number(seconds));
+    }
     painter.setFont(Lettering(kGothic, 14, true));
     OutlinedText(painter, QRect(a.right() - 30, a.top() + 28, 24, 20), QStringLiteral("秒"), cream,
                  c.shade);
@@ -130,6 +155,74 @@ void AdvanceScoreNote::Paint(QPainter& painter, const QImage& backBuffer) const 
     painter.setFont(Lettering(kGothic, 11, true));
     painter.drawText(QRect(a.left(), a.top() + 17, a.width(), 13), Qt::AlignCenter,
                      QString::number(Value()));
+}
+
+BestScoreNote::BestScoreNote(BoardSurface& surface) : FixedOverlay(surface, kBestNotePlace) {}
+
+void BestScoreNote::SetBest(std::optional<int> best) {
+    if (best == best_) return;
+    best_ = best;
+    Refresh();
+}
+
+void BestScoreNote::Paint(QPainter& painter, const QImage& backBuffer) const {
+    const OverlayColours c = ColoursOf(backBuffer);
+    painter.setFont(Lettering(kGothic, 11, true));
+    const QString best = best_ ? QString::number(*best_) : QStringLiteral("―");
+    OutlinedText(painter, Area(), QStringLiteral("最高 %1 点").arg(best), c.ink, c.shade);
+}
+
+LeakSplash::LeakSplash(BoardSurface& surface) : FixedOverlay(surface, CellRect(1)) {}
+
+// Centred on the middle of the water's channel where it meets the cell's side.
+void LeakSplash::ShowAt(int cell, Side side) {
+    const Rect square = CellSquare(cell);
+    constexpr int kChannelMiddle = (kChannelFirst + kChannelLast + 1) / 2;
+    QPoint at;
+    switch (side) {
+        case Side::Right: at = {square.right, square.top + kChannelMiddle}; break;
+        case Side::Bottom: at = {square.left + kChannelMiddle, square.bottom}; break;
+        case Side::Left: at = {square.left, square.top + kChannelMiddle}; break;
+        case Side::Top: at = {square.left + kChannelMiddle, square.top}; break;
+    }
+    side_ = side;
+    // On the board's rim it moves in just enough to be seen whole.
+    const int half = kSplashSize / 2;
+    const QPoint topLeft(std::clamp(at.x() - half, 0, kSurface.width - kSplashSize),
+                         std::clamp(at.y() - half, 0, kSurface.height - kSplashSize));
+    MoveTo(QRect(topLeft, QSize(kSplashSize, kSplashSize)));
+    SetShown(true);
+}
+
+// Drops thrown out of the cell, fanned around the way the water was going,
+// light water ringed in dark so that it shows on every background.
+void LeakSplash::Paint(QPainter& painter, const QImage&) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = QRectF(Area()).center();
+    painter.translate(centre);
+    painter.rotate(90.0 * (Number(side_) - 1));  // drawn for the right side, then turned
+    const QColor ink(10, 30, 80);
+    const QColor water(90, 170, 255);
+    struct Drop {
+        double angle, reach, radius;
+    };
+    constexpr Drop kDrops[] = {{0, 9, 3.6},  {-38, 8.5, 2.8}, {38, 8.5, 2.8}, {-75, 7, 2.2},
+                               {75, 7, 2.2}, {-18, 3.5, 2.6}, {18, 3.5, 2.6}, {0, 1, 3.4}};
+    for (const bool outline : {true, false}) {
+        for (const Drop& d : kDrops) {
+            const double rad = d.angle * 3.14159265358979 / 180.0;
+            const QPointF p(d.reach * std::cos(rad), d.reach * std::sin(rad));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(outline ? ink : water);
+            const double r = d.radius + (outline ? 1.4 : 0);
+            painter.drawEllipse(p, r, r);
+        }
+    }
+    painter.setBrush(QColor(235, 248, 255));
+    painter.drawEllipse(QPointF(8, -1.2), 1.1, 1.1);
+    painter.drawEllipse(QPointF(0.2, -1.2), 1.2, 1.2);
+    painter.restore();
 }
 
 }  // namespace dromly

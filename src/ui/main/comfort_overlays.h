@@ -1,12 +1,14 @@
 #pragma once
 // The pictures of the player's comforts, each shown over the board surface
 // only while the comfort is in use: the pause's cover, the muted-speaker
-// mark, the keyboard cursor, the seconds left of the start delay and the
-// advance score.
+// mark, the keyboard cursor, the seconds left of the start delay, the
+// advance score, the best score and the splash where the water stopped.
 
 #include <functional>
+#include <optional>
 
 #include "board_overlay.h"
+#include "game/directions.h"
 
 namespace dromly {
 
@@ -66,9 +68,11 @@ private:
     std::function<int()> value_;
 };
 
-// "流水まで N 秒" in the place of the result picture, hidden while a game runs.
+// "水が出るまで N 秒" in the place of the result picture, hidden while a
+// game runs. In the last seconds the number stands larger on a bright disc.
 class DelayCountdown final : public NumberNote {
 public:
+    static constexpr int kFinalSeconds = 3;
     DelayCountdown(BoardSurface& surface, QRect resultPlace, std::function<int()> secondsLeft);
     void Paint(QPainter& painter, const QImage& backBuffer) const override;
 };
@@ -78,6 +82,29 @@ class AdvanceScoreNote final : public NumberNote {
 public:
     AdvanceScoreNote(BoardSurface& surface, std::function<int()> advanceScore);
     void Paint(QPainter& painter, const QImage& backBuffer) const override;
+};
+
+// "最高 N 点" under the title: the best score kept for the difficulty now set.
+class BestScoreNote final : public FixedOverlay {
+public:
+    explicit BestScoreNote(BoardSurface& surface);
+    // None while no game of this difficulty has been kept.
+    void SetBest(std::optional<int> best);
+    void Paint(QPainter& painter, const QImage& backBuffer) const override;
+
+private:
+    std::optional<int> best_;
+};
+
+// A splash of water on the side of the cell where the water stopped.
+class LeakSplash final : public FixedOverlay {
+public:
+    explicit LeakSplash(BoardSurface& surface);
+    void ShowAt(int cell, Side side);
+    void Paint(QPainter& painter, const QImage& backBuffer) const override;
+
+private:
+    Side side_ = Side::Right;
 };
 
 }  // namespace dromly

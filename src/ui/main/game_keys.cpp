@@ -15,26 +15,29 @@ using enum Held;
 // the help's names and words; then what the keys do.
 // clang-format off
 constexpr KeyRow kKeys[] = {
-    {{Qt::Key_P, Qt::Key_Pause}, kAnywhereInMainWindow, ActsOnce, "P、Pause", "一時停止と再開",
+    {{Qt::Key_P, Qt::Key_Pause}, kEveryWindow, ActsOnce, "P、Pause", "一時停止と再開",
         [](PlayerComforts& c, QWidget&) { c.TogglePause(); }},
-    {{Qt::Key_M}, kAnywhereInMainWindow, ActsOnce, "M", "音を消す、戻す",
+    {{Qt::Key_M}, kEveryWindow, ActsOnce, "M", "音を消す、戻す",
         [](PlayerComforts& c, QWidget&) { c.ToggleMute(); }},
-    {{Qt::Key_Right}, KeyPlace::Board, Repeats, "矢印キー", "カーソルを動かす（流水口の前のマスから）",
+    {{Qt::Key_F}, kEveryWindow, ActsOnce, "F", "水を急がせる（待ち時間を飛ばし、このゲームの終わりまで速く流す）",
+        [](PlayerComforts& c, QWidget&) { c.Hurry(); }},
+    // Between games the arrows move nothing, not even the buttons' focus.
+    {{Qt::Key_Right}, kAnywhereInMainWindow, Repeats, "矢印キー", "カーソルを動かす（水源の前のマスから）",
         [](PlayerComforts& c, QWidget&) { c.MoveCursor(1, 0); }},
-    {{Qt::Key_Left}, KeyPlace::Board, Repeats, nullptr, nullptr,
+    {{Qt::Key_Left}, kAnywhereInMainWindow, Repeats, nullptr, nullptr,
         [](PlayerComforts& c, QWidget&) { c.MoveCursor(-1, 0); }},
-    {{Qt::Key_Down}, KeyPlace::Board, Repeats, nullptr, nullptr,
+    {{Qt::Key_Down}, kAnywhereInMainWindow, Repeats, nullptr, nullptr,
         [](PlayerComforts& c, QWidget&) { c.MoveCursor(0, 1); }},
-    {{Qt::Key_Up}, KeyPlace::Board, Repeats, nullptr, nullptr,
+    {{Qt::Key_Up}, kAnywhereInMainWindow, Repeats, nullptr, nullptr,
         [](PlayerComforts& c, QWidget&) { c.MoveCursor(0, -1); }},
     {{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, KeyPlace::Board, ActsOnce, "Enter、Space", "カーソルのマスにパイプを置く",
         [](PlayerComforts& c, QWidget&) { c.PressAtCursor(); }},
     {{Qt::Key_S, Qt::Key_Backspace}, KeyPlace::Board, ActsOnce, "S、BackSpace", "つぎのパイプを捨てる",
         [](PlayerComforts& c, QWidget&) { c.SkipPiece(); }},
-    {{Qt::Key_F1}, kAnywhereInMainWindow, ActsOnce, "F1", "この遊び方",
+    {{Qt::Key_F1}, kEveryWindow, ActsOnce, "F1", "遊び方を開く",
         [](PlayerComforts& c, QWidget&) { c.ShowHowToPlay(); }},
-    {{Qt::Key_Escape}, KeyPlace::Help, ActsOnce, "Esc", "遊び方を閉じる",
-        [](PlayerComforts&, QWidget& window) { window.close(); }},
+    {{Qt::Key_Escape}, KeyPlace::Help | KeyPlace::SideWindow, ActsOnce, "Esc", "遊び方、設定、お祝いの窓を閉じる",
+        [](PlayerComforts& c, QWidget& window) { c.CloseWindow(window); }},
 };
 // clang-format on
 

@@ -28,6 +28,8 @@ enum class KeyPlace {
 Q_DECLARE_FLAGS(KeyPlaces, KeyPlace)
 Q_DECLARE_OPERATORS_FOR_FLAGS(KeyPlaces)
 inline constexpr KeyPlaces kAnywhereInMainWindow = KeyPlace::Board | KeyPlace::MainWindow;
+inline constexpr KeyPlaces kEveryWindow =
+    kAnywhereInMainWindow | KeyPlace::Help | KeyPlace::SideWindow;
 
 // What a key held down does on each of the window system's auto-repeats.
 enum class Held { ActsOnce, Repeats };

@@ -1,6 +1,7 @@
 #include "how_to_play.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,23 +84,67 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
     rules->setWordWrap(true);
     rules->setFixedWidth(400);
 
-    ShowDelayLeft = new QCheckBox(QStringLiteral("流水までの残り時間を表示"), this);
+    auto* shownHeading = new QLabel(QStringLiteral("<b>表示</b>"), this);
+    ShowDelayLeft = new QCheckBox(QStringLiteral("水が出るまでの残り時間を表示"), this);
     ShowAdvanceScore = new QCheckBox(QStringLiteral("昇進する点数を表示"), this);
+    ShowLeak = new QCheckBox(QStringLiteral("水が止まった所に印を表示"), this);
+    ShowBestScore = new QCheckBox(QStringLiteral("この設定の最高点を表示"), this);
+    auto* scoresHeading = new QLabel(QStringLiteral("<b>記録</b>"), this);
+    Scores = new QLabel(this);
+    Scores->setTextFormat(Qt::RichText);
+    Scores->setWordWrap(true);
+    Scores->setFixedWidth(250);
+    Scores->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
     CloseButton->setDefault(true);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
+    auto* side = new QVBoxLayout;
+    side->addWidget(shownHeading);
+    for (QCheckBox* choice : {ShowDelayLeft, ShowAdvanceScore, ShowLeak, ShowBestScore})
+        side->addWidget(choice);
+    side->addSpacing(10);
+    side->addWidget(scoresHeading);
+    side->addWidget(Scores);
+    side->addStretch();
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch();
     closeRow->addWidget(CloseButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(rules);
-    layout->addSpacing(6);
-    layout->addWidget(ShowDelayLeft);
-    layout->addWidget(ShowAdvanceScore);
-    layout->addLayout(closeRow);
+    side->addLayout(closeRow);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(rules, 0, Qt::AlignTop);
+    layout->addSpacing(12);
+    layout->addLayout(side);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     EnterPressesButtons(*this);
+    ShowScores({}, {});
+}
+
+void HowToPlay::ShowScores(const std::vector<ScoreRecord>& best, const Difficulty& played) {
+    QString text =
+        QStringLiteral("いまの設定（水が出るまで %1 秒、水の速度 %2 ミリ秒、昇進 %3 点）")
+            .arg(played.StartDelay / 1000)
+            .arg(played.WaterInterval)
+            .arg(played.AdvanceScore);
+    if (best.empty()) {
+        Scores->setText(text + QStringLiteral("の記録はまだありません。"));
+        return;
+    }
+    text += QStringLiteral("の最高点：<table cellspacing='0' cellpadding='1'>");
+    int rank = 0;
+    for (const ScoreRecord& r : best) {
+        const QDateTime when =
+            QDateTime::fromString(QString::fromStdString(r.Date), Qt::ISODate).toLocalTime();
+        text += QStringLiteral(
+                    "<tr><td align='right'>%1.</td><td align='right'>&nbsp;%2 点</td>"
+                    "<td>&nbsp;&nbsp;段階 %3</td><td>&nbsp;&nbsp;%4</td></tr>")
+                    .arg(++rank)
+                    .arg(r.Score)
+                    .arg(r.Stage)
+                    .arg(when.toString(QStringLiteral("yyyy/MM/dd HH:mm")));
+    }
+    Scores->setText(text + QStringLiteral("</table>"));
 }
 
 // A window that grows or shrinks once shown (its text wrapped anew) keeps its

@@ -1,10 +1,16 @@
 #pragma once
-// "遊び方": how the game is played and which keys play it, with two
-// choices that last for this run only, both off at first.
+// "遊び方": how the game is played and which keys play it, the choices of
+// what the game shows (all off until the player turns them on, then
+// remembered), and "記録", the best scores of the difficulty now set.
+
+#include <vector>
 
 #include <QDialog>
 
+#include "saved/score_table.h"
+
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
 namespace dromly {
@@ -18,8 +24,14 @@ public:
     // A window of its own over `mainWindow`, never modal.
     explicit HowToPlay(QWidget* mainWindow);
 
-    QCheckBox* ShowDelayLeft = nullptr;     // "流水までの残り時間を表示"
+    // Lists `best`, the best games of `played`, best first.
+    void ShowScores(const std::vector<ScoreRecord>& best, const Difficulty& played);
+
+    QCheckBox* ShowDelayLeft = nullptr;     // "水が出るまでの残り時間を表示"
     QCheckBox* ShowAdvanceScore = nullptr;  // "昇進する点数を表示"
+    QCheckBox* ShowLeak = nullptr;          // "水が止まった所に印を表示"
+    QCheckBox* ShowBestScore = nullptr;     // "この設定の最高点を表示"
+    QLabel* Scores = nullptr;               // the best games, under "記録"
     QPushButton* CloseButton = nullptr;
 
 protected:

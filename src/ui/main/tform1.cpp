@@ -174,10 +174,7 @@ void TForm1::ConnectHandlers() {
         if (!comforts_->HoldsPresses()) Handle([&] { game_.BitBtn1Click(); });
     });
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(&Timer1, &QTimer::timeout, this, [this] {
-        Handle([&] { game_.Timer1Timer(); });
-        comforts_->DelayRanOut();
-    });
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::RunOutDelay);
     connect(&Timer2, &QTimer::timeout, this, [this] { Handle([&] { game_.Timer2Timer(); }); });
     connect(&Timer3, &QTimer::timeout, this, [this] { game_.Timer3Timer(); });
     connect(&Timer4, &QTimer::timeout, this, [this] { game_.Timer4Timer(); });
@@ -190,6 +187,11 @@ void TForm1::ConnectHandlers() {
             SoundModule::Shared().Backend();
         },
         Qt::QueuedConnection);
+}
+
+void TForm1::RunOutDelay() {
+    Handle([&] { game_.Timer1Timer(); });
+    comforts_->DelayRanOut();
 }
 
 void TForm1::FormCreate() {

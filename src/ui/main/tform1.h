@@ -51,6 +51,8 @@ public:
     bool LoadPicture(PictureId id, const std::string& file) override;
     void Beep(BeepKind kind) override { beeper_.Beep(kind); }
     void Button2Click();  // "設定": opens the difficulty window
+    // The start delay runs out now, as its timer running out would have it.
+    void RunOutDelay();
 
     // Shows a result picture read from its file in Image1.
     void ShowResultPicture(QImage picture);

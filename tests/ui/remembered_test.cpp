@@ -1,0 +1,110 @@
+// What the next run of the game remembers: the mute and the choices of
+// "遊び方", never the difficulty or the look; a damaged file of choices
+// gives the defaults and the game goes on.
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "game_window_fixture.h"
+#include "platform/event_beeper.h"
+#include "platform/water_sound.h"
+#include "saved/comfort_store.h"
+#include "ui/main/how_to_play.h"
+#include "ui/side/radio_group.h"
+#include "ui/side/tform2.h"
+#include "ui/side/tform3.h"
+#include "wait_until.h"
+
+namespace dromly::test {
+namespace {
+
+using Remembered = GameWindow;
+
+constexpr QRect kMuteMark(690, 468, 28, 22);
+
+TEST_F(Remembered, TheNextRunIsMutedFromItsFirstSoundAndShowsTheMark) {
+    Key(Qt::Key_M);
+    ASSERT_TRUE(comforts().Muted());
+
+    SeededRandom chance{3};
+    TForm1 next(&reporter, &chance);
+    EXPECT_TRUE(next.comforts().Muted());
+    EXPECT_TRUE(next.beeper().Muted()) << "before the start-up pass's warning beep";
+    EXPECT_TRUE(next.waterSound().Muted());
+    next.show();
+    const QImage& nextBuffer = next.pictures()[PictureId::BackBuffer].image();
+    EXPECT_NE(Shown(next).copy(kMuteMark), nextBuffer.copy(kMuteMark));
+
+    Key(Qt::Key_M);  // unmuted here, the run after that is not muted
+    SeededRandom chance2{4};
+    EXPECT_FALSE(TForm1(&reporter, &chance2).comforts().Muted());
+}
+
+TEST_F(Remembered, TheChoicesOfHowToPlayAreTakenUpAgain) {
+    using Choice = QCheckBox* HowToPlay::*;
+    const Choice choices[] = {&HowToPlay::ShowDelayLeft, &HowToPlay::ShowAdvanceScore,
+                              &HowToPlay::ShowLeak, &HowToPlay::ShowBestScore};
+    Key(Qt::Key_F1);
+    HowToPlay* window = comforts().HowToPlayWindow();
+    ASSERT_NE(window, nullptr);
+    for (const Choice choice : choices) {
+        SeededRandom chance{3};
+        (window->*choice)->setChecked(true);
+        TForm1 next(&reporter, &chance);
+        next.comforts().ShowHowToPlay();
+        HowToPlay* nextWindow = next.comforts().HowToPlayWindow();
+        for (const Choice each : choices)
+            EXPECT_EQ((nextWindow->*each)->isChecked(), each == choice)
+                << (nextWindow->*each)->text().toStdString();
+        (window->*choice)->setChecked(false);
+    }
+    // A remembered note shows from the start.
+    window->ShowAdvanceScore->setChecked(true);
+    SeededRandom chance{3};
+    TForm1 next(&reporter, &chance);
+    next.show();
+    const QRect note(648, 148, 28, 32);
+    EXPECT_NE(Shown(next).copy(note), next.pictures()[PictureId::BackBuffer].image().copy(note));
+}
+
+TEST_F(Remembered, TheDifficultyAndTheLookAreNot) {
+    form.Button2Click();
+    form.form2().Button2Click();  // a longer start delay
+    form.form2().Button9Click();
+    form.form3().RadioGroup1->Item(2)->click();
+    Key(Qt::Key_M);  // and a comfort, which is remembered
+    SeededRandom chance{3};
+    TForm1 next(&reporter, &chance);
+    EXPECT_EQ(next.game().GameSettings.StartDelay.Current, 10000);
+    EXPECT_EQ(next.game().Appearance.BackgroundFile, "bord-5.bmp");
+    EXPECT_TRUE(next.comforts().Muted());
+}
+
+TEST_F(Remembered, ADamagedFileGivesTheDefaultsWithOneLineAndTheGameGoesOn) {
+    const QString path = ComfortStore().Path();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[comforts\nmute=true\n\x01\x02");
+    file.close();
+    testing::internal::CaptureStderr();
+    SeededRandom chance{3};
+    TForm1 next(&reporter, &chance);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("is damaged"), std::string::npos) << told;
+    EXPECT_EQ(next.comforts().Choices(), ComfortChoices{});
+    next.show();
+    ASSERT_TRUE(WaitUntil([&] { return !next.Timer2.isActive(); }, 2000));
+    QTest::mouseClick(next.Button1, Qt::LeftButton);
+    EXPECT_TRUE(next.Timer1.isActive());
+}
+
+}  // namespace
+}  // namespace dromly::test
