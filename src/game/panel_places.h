@@ -38,6 +38,11 @@ inline constexpr Rect kResultPicturePlace =
     SizedRect(658, 190, kResultPictureSize.width, kResultPictureSize.height);
 inline constexpr Rect kSettingsButtonPlace = SizedRect(722, 466, 33, 25);
 
+// Two lines under the title that the panel's art leaves bare, for the notes
+// the player may ask for: the advance score, then the best score.
+inline constexpr Rect kAdvanceNoteLine = SizedRect(650, 45, 105, 12);
+inline constexpr Rect kBestNoteLine = SizedRect(650, 57, 105, 13);
+
 // The stage badge, drawn for stages 2 and 3.
 inline constexpr Rect kBadgePlace{666, 73, 691, 98};
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "colour_vision.h"
 #include "generated_data.h"
 
 namespace dromly::test {
@@ -61,21 +62,6 @@ TEST(DigitStrips, BelowZeroTheDigitsTakeAWarningColour) {
     EXPECT_GT(qRed(warning), qGreen(warning) + 60);
 }
 
-// The luminance a viewer without green-sensitive cones sees: the colour as
-// a deuteranope sees it (Machado, Oliveira and Fernandes 2009, full
-// severity, on linear RGB), then its relative luminance.
-double DeuteranopeLuminance(QRgb p) {
-    const auto linear = [](int v) {
-        const double c = v / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const double r = linear(qRed(p)), g = linear(qGreen(p)), b = linear(qBlue(p));
-    const double sr = std::clamp(0.367322 * r + 0.860646 * g - 0.227968 * b, 0.0, 1.0);
-    const double sg = std::clamp(0.280085 * r + 0.672501 * g + 0.047413 * b, 0.0, 1.0);
-    const double sb = std::clamp(-0.011820 * r + 0.042940 * g + 0.968881 * b, 0.0, 1.0);
-    return 0.2126 * sr + 0.7152 * sg + 0.0722 * sb;
-}
-
 // The ten digit cells of a strip reduced to light (true) and dark, split
 // halfway between the strip's darkest and lightest pixel as the eye adapts
 // to a display's own brightness.
@@ -83,7 +69,7 @@ std::vector<bool> LightAndDark(const QImage& strip) {
     std::vector<double> luminance;
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 120; ++x) {
-            luminance.push_back(DeuteranopeLuminance(strip.pixel(x, y)));
+            luminance.push_back(Luminance(strip.pixel(x, y), Vision::Deuteranope));
         }
     }
     const auto [dark, light] = std::minmax_element(luminance.begin(), luminance.end());
@@ -93,12 +79,17 @@ std::vector<bool> LightAndDark(const QImage& strip) {
     return reduced;
 }
 
-TEST(DigitStrips, ADeuteranopeSeesRedAndGreenLampsOfOneLuminanceAlike) {
-    // The simulation's own check: a red and a green that differ only in hue
-    // to this viewer come out within a few percent of each other.
-    EXPECT_NEAR(DeuteranopeLuminance(qRgb(255, 40, 0)), DeuteranopeLuminance(qRgb(160, 140, 0)),
-                0.03);
-    EXPECT_GT(DeuteranopeLuminance(qRgb(200, 200, 200)), DeuteranopeLuminance(qRgb(60, 60, 60)));
+TEST(DigitStrips, TheSimulatedEyesSeeAsTheyShould) {
+    // A red and a green that differ only in hue to a deuteranope come out
+    // within a few percent of each other; a protanope sees red darkened.
+    EXPECT_NEAR(Luminance(qRgb(255, 40, 0), Vision::Deuteranope),
+                Luminance(qRgb(160, 140, 0), Vision::Deuteranope), 0.03);
+    EXPECT_LT(Luminance(qRgb(255, 0, 0), Vision::Protanope),
+              Luminance(qRgb(255, 0, 0), Vision::Normal) * 0.6);
+    for (const Vision v : kVisions) {
+        EXPECT_GT(Luminance(qRgb(200, 200, 200), v), Luminance(qRgb(60, 60, 60), v));
+        EXPECT_NEAR(ContrastRatio(Luminance(qRgb(255, 255, 255), v), Luminance(0, v)), 21, 0.01);
+    }
 }
 
 TEST(DigitStrips, BelowZeroEveryDigitHasAnotherShapeInLightAndDark) {
@@ -113,6 +104,53 @@ TEST(DigitStrips, BelowZeroEveryDigitHasAnotherShapeInLightAndDark) {
         }
         // A tenth of the 12 x 20 cell at least.
         EXPECT_GE(differing, 24) << "digit " << d;
+    }
+}
+
+// Below zero every digit stands at least 7:1 against its plate, to normal
+// sight and as deuteranopes and protanopes see it, at both resolutions: the
+// digit's segments (the median of its dark pixels) against the darkest part
+// of the plate clear of them (light pixels whose eight neighbours are light).
+TEST(DigitStrips, BelowZeroTheDigitsStandSevenToOneAgainstTheirPlateToEveryEye) {
+    for (const auto& [file, scale] : {std::pair{"as_dig.bmp", 1}, std::pair{"as_dig@2x.bmp", 2}}) {
+        const QImage strip = LoadData(file);
+        ASSERT_EQ(strip.width(), 132 * scale) << file;
+        for (const Vision vision : kVisions) {
+            for (int d = 0; d < 10; ++d) {
+                // Inside the plate's one-pixel rim.
+                const int w = 10 * scale, h = 18 * scale;
+                std::vector<double> l(static_cast<std::size_t>(w * h));
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        l[y * w + x] =
+                            Luminance(strip.pixel(12 * d * scale + scale + x, scale + y), vision);
+                const auto [darkest, lightest] = std::minmax_element(l.begin(), l.end());
+                const double middle = (*darkest + *lightest) / 2;
+                std::vector<double> ink;
+                double plate = 1;
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        const double here = l[y * w + x];
+                        if (here < middle) {
+                            ink.push_back(here);
+                            continue;
+                        }
+                        bool clear = true;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                const int nx = std::clamp(x + dx, 0, w - 1);
+                                const int ny = std::clamp(y + dy, 0, h - 1);
+                                clear = clear && l[ny * w + nx] >= middle;
+                            }
+                        if (clear) plate = std::min(plate, here);
+                    }
+                }
+                ASSERT_FALSE(ink.empty());
+                std::nth_element(ink.begin(), ink.begin() + ink.size() / 2, ink.end());
+                EXPECT_GE(ContrastRatio(plate, ink[ink.size() / 2]), 7.0)
+                    << file << ", digit " << d << ", " << NameOf(vision);
+            }
+        }
     }
 }
 

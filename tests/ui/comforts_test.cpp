@@ -1,6 +1,8 @@
 // The player's comforts in the real window, driven by key events through the
 // window system: the pause, the mute, keyboard play and the "遊び方" window.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "colour_vision.h"
 #include "game/scoring.h"
 #include "game_window_fixture.h"
 #include "painted_regions.h"
@@ -247,7 +250,7 @@ TEST_F(Comforts, MuteSilencesEverySoundAndShowsItsMarkOverTheSurfaceOnly) {
 
 TEST_F(Comforts, TheAdvanceScoreNoteFollowsTheDifficultyWindow) {
     comforts().SetShowAdvanceScore(true);
-    const QRect note(648, 148, 28, 32);
+    const QRect note = ToQRect(kAdvanceNoteLine);
     const QImage before = Shown(form).copy(note);
     PaintedRegions painted;
     form.PaintBox1->installEventFilter(&painted);
@@ -293,6 +296,44 @@ TEST_F(Comforts, HowToPlayKeepsItsCentreWhenItGrowsOnceShown) {
               2);
 }
 
+// In its last seconds the countdown changes its shape, not only its colour:
+// a larger number, dark on a light disc, which reads at 7:1 or better to
+// normal sight and as deuteranopes and protanopes see it.
+TEST_F(Comforts, TheCountdownsLastSecondsStandOutToEveryEye) {
+    int seconds = DelayCountdown::kFinalSeconds + 2;
+    BoardSurface surface(form.pictures()[PictureId::BackBuffer], nullptr);
+    surface.resize(form.PaintBox1->size());
+    DelayCountdown countdown(surface, kResultPlace, [&] { return seconds; });
+    surface.AddOverlay(&countdown);
+    countdown.SetShown(true);
+    // Where the number stands: the result place but for its label line and "秒".
+    const QRect number = kResultPlace.adjusted(18, 18, -22, -2);
+    const auto light = [&](Vision vision) {
+        const QImage shown = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::vector<double> l;
+        for (int y = number.top(); y <= number.bottom(); ++y)
+            for (int x = number.left(); x <= number.right(); ++x)
+                l.push_back(Luminance(shown.pixel(x, y), vision));
+        return l;
+    };
+    const auto lightShare = [](const std::vector<double>& l) {
+        return std::count_if(l.begin(), l.end(), [](double v) { return v > 0.5; }) /
+               double(l.size());
+    };
+    EXPECT_LT(lightShare(light(Vision::Normal)), 0.25) << "before the last seconds, no disc";
+    for (seconds = DelayCountdown::kFinalSeconds; seconds >= 1; --seconds) {
+        countdown.Refresh();
+        for (const Vision vision : kVisions) {
+            std::vector<double> l = light(vision);
+            EXPECT_GT(lightShare(l), 0.35) << seconds << " s, " << NameOf(vision);
+            std::sort(l.begin(), l.end());
+            // The darkest tenth is the number, the lightest half the disc.
+            const double ink = l[l.size() / 20], disc = l[l.size() * 3 / 4];
+            EXPECT_GE(ContrastRatio(disc, ink), 7.0) << seconds << " s, " << NameOf(vision);
+        }
+    }
+}
+
 TEST_F(Comforts, F1OpensHowToPlayWhoseChoicesShowTheNotes) {
     Key(Qt::Key_F1);
     HowToPlay* window = comforts().HowToPlayWindow();
@@ -310,7 +351,7 @@ TEST_F(Comforts, F1OpensHowToPlayWhoseChoicesShowTheNotes) {
     EXPECT_EQ(Shown(form), BackBuffer()) << "nothing is shown until a choice is taken";
 
     window->ShowAdvanceScore->setChecked(true);
-    const QRect note(648, 148, 28, 32);
+    const QRect note = ToQRect(kAdvanceNoteLine);
     EXPECT_NE(Shown(form).copy(note), BackBuffer().copy(note));
 
     window->ShowDelayLeft->setChecked(true);

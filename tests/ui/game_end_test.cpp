@@ -79,12 +79,14 @@ TEST_F(GameEnd, HurryIsOnlyForARunningGameThatIsNotPaused) {
     EXPECT_TRUE(form.Timer1.isActive());
 }
 
-// A 28-pixel square around where the water stopped, as the splash covers it.
+// The splash's square around where the water stopped, on the middle of the cell's side.
 QRect AroundStop(const WaterStop& stop) {
     const Rect square = CellSquare(stop.cell);
     const QPoint middle(square.left + 20, square.top + 20);
     const QPoint towards[] = {{20, 0}, {0, 20}, {-20, 0}, {0, -20}};
-    return QRect(middle + towards[Number(stop.side) - 1] - QPoint(14, 14), QSize(28, 28));
+    const int half = LeakSplash::kSize / 2;
+    return QRect(middle + towards[Number(stop.side) - 1] - QPoint(half, half),
+                 QSize(LeakSplash::kSize, LeakSplash::kSize));
 }
 
 TEST_F(GameEnd, TheSplashMarksWhereTheWaterStoppedUntilTheNextStart) {
@@ -137,7 +139,7 @@ TEST_F(GameEnd, AFinishedGameIsKeptAmongTheBestScoresAndShown) {
         << window->Scores->text().toStdString();
 
     // The best score on the panel, for the difficulty set: a better game shows anew.
-    const QRect note(650, 55, 104, 14);
+    const QRect note = ToQRect(kBestNoteLine);
     window->ShowBestScore->setChecked(true);
     const QImage before = Shown(form).copy(note);
     EXPECT_NE(before, BackBuffer().copy(note));

@@ -69,7 +69,7 @@ TEST_F(Remembered, TheChoicesOfHowToPlayAreTakenUpAgain) {
     SeededRandom chance{3};
     TForm1 next(&reporter, &chance);
     next.show();
-    const QRect note(648, 148, 28, 32);
+    const QRect note = ToQRect(kAdvanceNoteLine);
     EXPECT_NE(Shown(next).copy(note), next.pictures()[PictureId::BackBuffer].image().copy(note));
 }
 

@@ -35,6 +35,9 @@ inline constexpr QRect kResultPlace = ToQRect(kResultPicturePlace);
 inline constexpr QRect kStartButton = ToQRect(kStartButtonPlace);
 inline constexpr QRect kSkipButton = ToQRect(kSkipButtonPlace);
 inline constexpr QRect kSettingsButton = ToQRect(kSettingsButtonPlace);
+inline constexpr QRect kNoteLines{kAdvanceNoteLine.left, kAdvanceNoteLine.top,
+                                  kAdvanceNoteLine.width(),
+                                  kBestNoteLine.bottom - kAdvanceNoteLine.top};
 inline constexpr std::array<QRect, 4> kQueuePlaces{{
     ToQRect(QueuePlace(1)),
     ToQRect(QueuePlace(2)),

@@ -1,8 +1,9 @@
 // The score's digits: seven-segment lamps. A score of zero or more lights
 // green segments on a dark face. Below zero the display turns over, as a
-// photographic negative: each digit is a lit amber-red plate with its
-// segments standing dark on it, so the sign reads from light and dark
-// alone, without telling red from green.
+// photographic negative: each digit is a lit amber plate with its segments
+// standing dark on it, so the sign reads from light and dark alone, without
+// telling red from green. The plate is light enough, and the segments dark
+// enough, to stand 7:1 apart to every eye, red- and green-blind ones too.
 
 #include <array>
 
@@ -81,18 +82,17 @@ void Glyph(QPainter& painter, unsigned lit, const QColor& lamp) {
 }
 
 // The negative digit: a glowing plate filling the cell but for a thin dark
-// rim, the segments of the digit drawn dark on it and the others as faint
-// shadows, so the plate itself stays whole.
+// rim, square to the pixels so that none of it is dimmed, the segments of the
+// digit drawn dark on it and the others as the faintest shadows, so the
+// plate itself stays whole.
 void NegativeGlyph(QPainter& painter, unsigned lit, const QColor& lamp) {
-    const QRectF plate(0.5, 0.5, kGlyphWidth - 1, kGlyphHeight - 1);
+    painter.fillRect(QRect(0, 0, kGlyphWidth, kGlyphHeight), Shade(lamp, 0.45));
     QLinearGradient glow(0, 0, 0, kGlyphHeight);
-    glow.setColorAt(0, Mix(lamp, Qt::white, 0.18));
-    glow.setColorAt(1, Shade(lamp, 0.88));
-    painter.setPen(QPen(Shade(lamp, 0.45), 1));
-    painter.setBrush(glow);
-    painter.drawRoundedRect(plate, 1.5, 1.5);
-    const QColor ink(44, 10, 4);
-    const QColor shadow = Mix(lamp, ink, 0.1);
+    glow.setColorAt(0, Mix(lamp, Qt::white, 0.06));
+    glow.setColorAt(1, Shade(lamp, 0.97));
+    painter.fillRect(QRect(1, 1, kGlyphWidth - 2, kGlyphHeight - 2), glow);
+    const QColor ink(12, 3, 0);
+    const QColor shadow = Mix(lamp, ink, 0.05);
     for (int s = 0; s < 7; ++s) {
         const bool on = (lit >> s) & 1U;
         painter.setPen(on ? QPen(ink, 0.6) : Qt::NoPen);
@@ -104,7 +104,7 @@ void NegativeGlyph(QPainter& painter, unsigned lit, const QColor& lamp) {
 }  // namespace
 
 QImage DigitStrip(bool negative) {
-    const QColor lamp = negative ? QColor(255, 86, 40) : QColor(90, 255, 120);
+    const QColor lamp = negative ? QColor(255, 185, 60) : QColor(90, 255, 120);
     QImage strip = NewPicture(kGlyphWidth * kGlyphs, kGlyphHeight, kFace);
     QPainter painter(&strip);
     SmoothPainter(painter);

@@ -51,14 +51,12 @@ void Title(QPainter& painter, const PanelColours& c) {
     fill.setColorAt(1, c.accent);
     OutlinedText(painter, box, Lettering("IPAPGothic", 24, QFont::Bold), "Dromly", fill, c.dark,
                  3.5);
-    // A little pipe with a drop of water under the name.
-    const double y = 50.5;
-    painter.setPen(QPen(c.dark, 6, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(662, y), QPointF(742, y));
-    painter.setPen(QPen(c.light, 4, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(662, y), QPointF(742, y));
-    painter.setPen(QPen(QColor(60, 130, 230), 2, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(662, y), QPointF(712, y));
+    // A plain engraved rule under the name, nothing that reads as a meter;
+    // below it, two lines of the face are left for the notes the player
+    // may ask for.
+    const int y = kNoteLines.top() - 2;
+    painter.fillRect(QRect(662, y, 81, 1), c.dark);
+    painter.fillRect(QRect(662, y + 1, 81, 1), c.light);
 }
 
 void BadgeSocket(QPainter& painter, const PanelColours& c) {

@@ -8,8 +8,10 @@
 
 #include "board_surface.h"
 #include "game/geometry.h"
+#include "game/panel_places.h"
 #include "game/picture_sizes.h"
 #include "overlay_art.h"
+#include "platform/to_qrect.h"
 
 namespace dromly {
 namespace {
@@ -18,13 +20,14 @@ const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
 
 constexpr QRect kField{kBoardLeft, kBoardTop, kColumns* kCellSize, kRows* kCellSize};
 constexpr QRect kMuteMarkPlace{692, 471, 22, 17};
-// Between the score window and the Start plate there are only 7 rows, so the
-// note stands in the strip left of the plate, under the score row's start.
-constexpr QRect kAdvanceNotePlace{648, 148, 28, 32};
-// Between the rule under the title and the stage badge's socket.
-constexpr QRect kBestNotePlace{650, 55, 104, 14};
-constexpr int kSplashSize = 28;
 constexpr PictureSize kSurface = ListedSize(PictureId::BackBuffer);
+
+// One of the note lines under the title, in the panel's own lettering.
+void PaintNoteLine(QPainter& painter, const QImage& backBuffer, QRect line, const QString& text) {
+    painter.setPen(ColoursOf(backBuffer).ink);
+    painter.setFont(Lettering(kGothic, 12, true));
+    painter.drawText(line, Qt::AlignCenter, text);
+}
 
 QRect CellRect(int cell) {
     const Rect square = CellSquare(cell);
@@ -143,21 +146,14 @@ void DelayCountdown::Paint(QPainter& painter, const QImage& backBuffer) const {
 }
 
 AdvanceScoreNote::AdvanceScoreNote(BoardSurface& surface, std::function<int()> advanceScore)
-    : NumberNote(surface, kAdvanceNotePlace, std::move(advanceScore)) {}
+    : NumberNote(surface, ToQRect(kAdvanceNoteLine), std::move(advanceScore)) {}
 
 void AdvanceScoreNote::Paint(QPainter& painter, const QImage& backBuffer) const {
-    const OverlayColours c = ColoursOf(backBuffer);
-    const QRect a = Area();
-    painter.setPen(c.ink);
-    painter.setFont(Lettering(kGothic, 12, true));
-    painter.drawText(QRect(a.left(), a.top() + 2, a.width(), 14), Qt::AlignCenter,
-                     QStringLiteral("昇進"));
-    painter.setFont(Lettering(kGothic, 11, true));
-    painter.drawText(QRect(a.left(), a.top() + 17, a.width(), 13), Qt::AlignCenter,
-                     QString::number(Value()));
+    PaintNoteLine(painter, backBuffer, Area(), QStringLiteral("昇進 %1 点").arg(Value()));
 }
 
-BestScoreNote::BestScoreNote(BoardSurface& surface) : FixedOverlay(surface, kBestNotePlace) {}
+BestScoreNote::BestScoreNote(BoardSurface& surface)
+    : FixedOverlay(surface, ToQRect(kBestNoteLine)) {}
 
 void BestScoreNote::SetBest(std::optional<int> best) {
     if (best == best_) return;
@@ -166,10 +162,8 @@ void BestScoreNote::SetBest(std::optional<int> best) {
 }
 
 void BestScoreNote::Paint(QPainter& painter, const QImage& backBuffer) const {
-    const OverlayColours c = ColoursOf(backBuffer);
-    painter.setFont(Lettering(kGothic, 11, true));
     const QString best = best_ ? QString::number(*best_) : QStringLiteral("―");
-    OutlinedText(painter, Area(), QStringLiteral("最高 %1 点").arg(best), c.ink, c.shade);
+    PaintNoteLine(painter, backBuffer, Area(), QStringLiteral("最高 %1 点").arg(best));
 }
 
 LeakSplash::LeakSplash(BoardSurface& surface) : FixedOverlay(surface, CellRect(1)) {}
@@ -187,41 +181,43 @@ void LeakSplash::ShowAt(int cell, Side side) {
     }
     side_ = side;
     // On the board's rim it moves in just enough to be seen whole.
-    const int half = kSplashSize / 2;
-    const QPoint topLeft(std::clamp(at.x() - half, 0, kSurface.width - kSplashSize),
-                         std::clamp(at.y() - half, 0, kSurface.height - kSplashSize));
-    MoveTo(QRect(topLeft, QSize(kSplashSize, kSplashSize)));
+    const int half = kSize / 2;
+    const QPoint topLeft(std::clamp(at.x() - half, 0, kSurface.width - kSize),
+                         std::clamp(at.y() - half, 0, kSurface.height - kSize));
+    MoveTo(QRect(topLeft, QSize(kSize, kSize)));
     SetShown(true);
 }
 
-// Drops thrown out of the cell, fanned around the way the water was going,
-// light water ringed in dark so that it shows on every background.
+// Drops thrown out of the cell, fanned around the way the water was going:
+// light water ringed in dark, on a pale halo, so that it shows on every
+// background and every pipe.
 void LeakSplash::Paint(QPainter& painter, const QImage&) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre = QRectF(Area()).center();
-    painter.translate(centre);
+    painter.translate(QRectF(Area()).center());
     painter.rotate(90.0 * (Number(side_) - 1));  // drawn for the right side, then turned
-    const QColor ink(10, 30, 80);
-    const QColor water(90, 170, 255);
     struct Drop {
         double angle, reach, radius;
     };
-    constexpr Drop kDrops[] = {{0, 9, 3.6},  {-38, 8.5, 2.8}, {38, 8.5, 2.8}, {-75, 7, 2.2},
-                               {75, 7, 2.2}, {-18, 3.5, 2.6}, {18, 3.5, 2.6}, {0, 1, 3.4}};
-    for (const bool outline : {true, false}) {
+    constexpr Drop kDrops[] = {{0, 3.5, 4.0},   {-24, 5, 2.9},  {24, 5, 2.9},    {0, 10.5, 2.3},
+                               {-40, 9.5, 2.0}, {40, 9.5, 2.0}, {-75, 7.5, 1.7}, {75, 7.5, 1.7}};
+    const struct {
+        double grow;
+        QColor colour;
+    } kLayers[] = {
+        {2.6, QColor(255, 255, 255, 170)}, {1.3, QColor(0, 36, 100)}, {0, QColor(110, 195, 255)}};
+    painter.setPen(Qt::NoPen);
+    for (const auto& layer : kLayers) {
+        painter.setBrush(layer.colour);
         for (const Drop& d : kDrops) {
             const double rad = d.angle * 3.14159265358979 / 180.0;
-            const QPointF p(d.reach * std::cos(rad), d.reach * std::sin(rad));
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(outline ? ink : water);
-            const double r = d.radius + (outline ? 1.4 : 0);
-            painter.drawEllipse(p, r, r);
+            const QPointF at(d.reach * std::cos(rad), d.reach * std::sin(rad));
+            painter.drawEllipse(at, d.radius + layer.grow, d.radius + layer.grow);
         }
     }
-    painter.setBrush(QColor(235, 248, 255));
-    painter.drawEllipse(QPointF(8, -1.2), 1.1, 1.1);
-    painter.drawEllipse(QPointF(0.2, -1.2), 1.2, 1.2);
+    painter.setBrush(QColor(240, 250, 255));
+    painter.drawEllipse(QPointF(2.6, -1.4), 1.3, 1.3);
+    painter.drawEllipse(QPointF(10, -0.9), 0.8, 0.8);
     painter.restore();
 }
 

@@ -77,14 +77,14 @@ public:
     void Paint(QPainter& painter, const QImage& backBuffer) const override;
 };
 
-// "昇進" over the advance score, below the score row, left of the Start plate.
+// "昇進 N 点" on the first note line under the title.
 class AdvanceScoreNote final : public NumberNote {
 public:
     AdvanceScoreNote(BoardSurface& surface, std::function<int()> advanceScore);
     void Paint(QPainter& painter, const QImage& backBuffer) const override;
 };
 
-// "最高 N 点" under the title: the best score kept for the difficulty now set.
+// "最高 N 点" on the second note line: the best score kept for the difficulty now set.
 class BestScoreNote final : public FixedOverlay {
 public:
     explicit BestScoreNote(BoardSurface& surface);
@@ -99,6 +99,7 @@ private:
 // A splash of water on the side of the cell where the water stopped.
 class LeakSplash final : public FixedOverlay {
 public:
+    static constexpr int kSize = 32;  // the square it is drawn in
     explicit LeakSplash(BoardSurface& surface);
     void ShowAt(int cell, Side side);
     void Paint(QPainter& painter, const QImage& backBuffer) const override;
