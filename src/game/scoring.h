@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "geometry.h"
+
 namespace dromly {
 
 // A stroke's weight (its Points) by the pipe it runs through.
@@ -17,6 +19,12 @@ inline constexpr std::int32_t kPointsPerWeight = 2;
 // What one line through a stroke of `weight` scores.
 constexpr std::int32_t LinePoints(std::int32_t weight) {
     return kPointsPerWeight * weight;
+}
+
+// What one passage of the water through a whole cell scores: a line for each
+// of its pixels, also where it stands still inside a crossing.
+constexpr std::int32_t CellPoints(std::int32_t weight) {
+    return kCellSize * LinePoints(weight);
 }
 
 // What the skip button takes from the score.

@@ -10,6 +10,7 @@
 
 #include "game/scoring.h"
 #include "game/setting_ranges.h"
+#include "game/stages.h"
 #include "qt_printers.h"
 #include "ui/main/game_keys.h"
 #include "ui/main/how_to_play.h"
@@ -21,17 +22,23 @@ TEST(HowToPlayText, TellsTheRulesOwnNumbersAndEveryKey) {
     const QString text = HowToPlayText();
     const std::pair<const char*, int> sentences[] = {
         {"はじめは %1 秒", kStartDelayRange.initial / 1000},
-        {"自分で置いたパイプでは %1 点", LinePoints(kOwnPipeWeight)},
-        {"まっすぐ %1 点", LinePoints(kFixedStraightWeight)},
-        {"曲がり %1 点", LinePoints(kFixedBendWeight)},
+        {"自分で置いたパイプでは %1 点", CellPoints(kOwnPipeWeight)},
+        {"まっすぐ %1 点", CellPoints(kFixedStraightWeight)},
+        {"曲がり %1 点", CellPoints(kFixedBendWeight)},
         {"%1 点減ります", kSkipCost},
         {"昇進する点数（はじめは %1 点）", kAdvanceScoreRange.initial},
+        {"%1 段階目をクリアすると", kLastStage},
     };
     for (const auto& [sentence, number] : sentences) {
         const QString expected = QString::fromUtf8(sentence).arg(number);
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     }
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("%\\d"))));
+    // One name for the source, and the words the players asked for.
+    for (const char* gone : {"流水口", "流水まで", "では まっすぐ", "段階め"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
+    for (const char* said : {"盤の縁", "障害物に当たると止まり", "水が出るまで", "遊び方を開く"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(said))) << said;
 
     for (const KeyRow& row : GameKeys()) {
         if (!row.names) continue;

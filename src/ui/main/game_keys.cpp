@@ -19,7 +19,7 @@ constexpr KeyRow kKeys[] = {
         [](PlayerComforts& c, QWidget&) { c.TogglePause(); }},
     {{Qt::Key_M}, kEveryWindow, ActsOnce, "M", "音を消す、戻す",
         [](PlayerComforts& c, QWidget&) { c.ToggleMute(); }},
-    {{Qt::Key_F}, kEveryWindow, ActsOnce, "F", "水を急がせる（待ち時間を飛ばし、このゲームの終わりまで速く流す）",
+    {{Qt::Key_F}, kEveryWindow, ActsOnce, "F", "水を急がせる（このゲームの終わりまで）",
         [](PlayerComforts& c, QWidget&) { c.Hurry(); }},
     // Between games the arrows move nothing, not even the buttons' focus.
     {{Qt::Key_Right}, kAnywhereInMainWindow, Repeats, "矢印キー", "カーソルを動かす（水源の前のマスから）",

@@ -30,23 +30,24 @@ QFont Gothic(int pixels, bool bold = false) {
 const char kRules[] =
     "<p><b>目的</b><br>"
     "水源から流れ出す水の先に、パイプをつないで道を作ります。水が長く流れるほど点数が増えます。"
-    "水が道の終わりに着くと、ゲームは終わりです。</p>"
+    "水は道の切れ目（パイプのない所や、つながらないパイプ）、盤の縁、障害物に当たると止まり、"
+    "そこでゲームは終わりです。</p>"
     "<p><b>パイプ</b><br>"
     "盤の空いたマスを押すと、右の「つぎ」のいちばん上のパイプがそこに置かれます。"
     "置いたパイプは動かせません。十字のパイプは水がまっすぐ通り抜け、縦と横の二度使えます。"
     "空いたマスならどこに置いても点は減りません。</p>"
-    "<p><b>流水までの時間</b><br>"
-    "開始してから水が流れ出すまで、しばらく時間があります（はじめは %1 秒）。"
+    "<p><b>水が出るまでの時間</b><br>"
+    "開始してから水源から水が出るまで、しばらく時間があります（はじめは %1 秒）。"
     "その間にもパイプを置けます。</p>"
     "<p><b>点数</b><br>"
-    "水が 1 ピクセル進むごとに、自分で置いたパイプでは %2 点、"
-    "はじめから盤にある固定パイプでは まっすぐ %3 点、曲がり %4 点です。<br>"
+    "水が 1 マス流れるごとに、自分で置いたパイプでは %2 点、"
+    "はじめから盤にある固定パイプではまっすぐ %3 点、曲がり %4 点です。<br>"
     "赤い矢印のボタンで「つぎ」のパイプを捨てると、%5 点減ります。</p>"
     "<p><b>段階</b><br>"
     "点数が昇進する点数（はじめは %6 点）を超えると、次の段階に進みます。"
     "段階は %7 つで、進むほど障害物と固定パイプが増えます。"
-    "%7 段階めを超えるとお祝いです。超えられなければ %8 段階めに戻ります。"
-    "流水までの時間、水の速度、昇進する点数は「設定」で変えられます。</p>"
+    "%7 段階目をクリアするとお祝いです。超えられなければ %8 段階目に戻ります。"
+    "水が出るまでの時間、水の速度、昇進する点数は「設定」で変えられます。</p>"
     "<p><b>キー</b></p>";
 
 QString KeyRows() {
@@ -64,9 +65,9 @@ QString KeyRows() {
 QString HowToPlayText() {
     return QString::fromUtf8(kRules)
                .arg(kStartDelayRange.initial / 1000)
-               .arg(LinePoints(kOwnPipeWeight))
-               .arg(LinePoints(kFixedStraightWeight))
-               .arg(LinePoints(kFixedBendWeight))
+               .arg(CellPoints(kOwnPipeWeight))
+               .arg(CellPoints(kFixedStraightWeight))
+               .arg(CellPoints(kFixedBendWeight))
                .arg(kSkipCost)
                .arg(kAdvanceScoreRange.initial)
                .arg(kLastStage)
