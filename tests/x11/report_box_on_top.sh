@@ -26,7 +26,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The game keeps its comforts and best scores in folders of this run only.
 export HOME=$work XDG_RUNTIME_DIR=$work
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
 
 case $manager in
   openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & pids+=($!) ;;

@@ -15,6 +15,11 @@ caption='ZubekのDromly Ver1.2'
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# The game keeps its comforts and best scores in folders of this run only.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
+
 # The environment less every locale variable, so that no setting of the
 # caller's leaks into a case.
 unset_locale() {
