@@ -3,6 +3,7 @@
 #include <atomic>
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
+#include <sched.h>
 
 #include "game/data_files.h"
 #include "picture_file.h"
@@ -82,6 +83,11 @@ bool StartUpReads::AwaitScale() {
 
 void StartUpReads::Run() {
     pthread_setname_np(pthread_self(), "dromly-reads");
+    // Only on a core nothing else wants: the toolkit's own start-up and the
+    // display server it waits on go first, and when the window waits for a
+    // picture here, this thread has a core to itself.
+    const sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
     // Parsing the font configuration's files is the toolkit's first font
     // step; done here it costs the window nothing, and the toolkit's own
     // call then finds it done.

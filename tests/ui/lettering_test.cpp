@@ -73,9 +73,6 @@ TEST(Lettering, TheFinishedPictureAsBefore) {
     for (const double ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
         const QImage before = FinishedPictureAsBefore(ratio);
-        EXPECT_EQ(FinishedPicture(ratio).toImage(), before);
-        // Drawn ahead on its own thread, the same.
-        PrepareFinishedPicture(ratio);
         const QImage now = FinishedPicture(ratio).toImage();
         EXPECT_EQ(now, before);
         QImage blank(now.size(), now.format());

@@ -1,8 +1,5 @@
 #include "builtin_pictures.h"
 
-#include <future>
-#include <pthread.h>
-
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,11 +13,8 @@ QFont FinishedLettering() {
     return JapaneseFont(QStringLiteral("ＭＳ 明朝"), 26, true);
 }
 
-namespace {
-
-// Drawn into an image, which a thread may do.
-QImage FinishedImage(double ratio, const QFont& lettering) {
-    QImage picture = ImageAtRatio({90, 54}, ratio);
+QPixmap FinishedPicture(double ratio, const QFont& lettering) {
+    QPixmap picture = PixmapAtRatio({90, 54}, ratio);
     picture.fill(QColor(255, 255, 0));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -28,38 +22,6 @@ QImage FinishedImage(double ratio, const QFont& lettering) {
     painter.setPen(QColor(255, 0, 0));
     painter.drawText(QRect(0, 0, 90, 54), Qt::AlignCenter, QStringLiteral("終わり"));
     return picture;
-}
-
-struct DrawnAhead {
-    std::future<QImage> picture;
-    double ratio = 0;
-};
-
-DrawnAhead& drawnAhead() {
-    static DrawnAhead ahead;
-    return ahead;
-}
-
-}  // namespace
-
-void PrepareFinishedPicture(double ratio) {
-    DrawnAhead& ahead = drawnAhead();
-    if (ahead.picture.valid()) return;
-    ahead.ratio = ratio;
-    ahead.picture = std::async(std::launch::async, [ratio] {
-        pthread_setname_np(pthread_self(), "dromly-letters");
-        return FinishedImage(ratio, FinishedLettering());
-    });
-}
-
-QPixmap FinishedPicture(double ratio, const QFont& lettering) {
-    DrawnAhead& ahead = drawnAhead();
-    if (ahead.picture.valid()) {
-        QImage picture = ahead.picture.get();
-        if (ahead.ratio == ratio && lettering == FinishedLettering())
-            return QPixmap::fromImage(std::move(picture));
-    }
-    return QPixmap::fromImage(FinishedImage(ratio, lettering));
 }
 
 namespace {

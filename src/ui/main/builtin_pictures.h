@@ -13,10 +13,6 @@ namespace dromly {
 // `lettering` (FinishedLettering() unless a test compares another).
 QFont FinishedLettering();
 QPixmap FinishedPicture(double ratio = 1, const QFont& lettering = FinishedLettering());
-// Starts drawing the first result picture for `ratio` on a thread of its own,
-// which the next FinishedPicture for that ratio then takes: its lettering is
-// the window's first font work, and the window is built meanwhile.
-void PrepareFinishedPicture(double ratio);
 // The skip button's glyph: a red upward arrow, grey while the button is disabled.
 QIcon SkipArrowIcon(double ratio = 1);
 

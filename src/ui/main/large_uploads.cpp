@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <thread>
@@ -177,7 +179,12 @@ void PrepareLargeUploads(xcb_connection_t* connection, std::size_t bytes) {
     early.version = xcb_shm_query_version(connection);
     early.versionAsked = true;
     xcb_flush(connection);
-    early.maker = std::thread([&early, bytes] { early.spare = MakeSegment(bytes); });
+    early.maker = std::thread([&early, bytes] {
+        // Only on a core the window's own start-up does not want.
+        const sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        early.spare = MakeSegment(bytes);
+    });
 }
 
 }  // namespace dromly

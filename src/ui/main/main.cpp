@@ -6,7 +6,6 @@
 #include <QApplication>
 
 #include "app_title.h"
-#include "builtin_pictures.h"
 #include "large_uploads.h"
 #include "platform/japanese_fonts.h"
 #include "platform/picture_file.h"
@@ -52,7 +51,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(dromly::kDesktopId);
     dromly::InstallJapaneseFontSubstitutes();
     reads.AwaitFonts();
-    dromly::PrepareFinishedPicture(app.devicePixelRatio());
 
     // The side windows are built when the game first shows them.
     dromly::TForm1 form1;
