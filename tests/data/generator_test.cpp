@@ -17,6 +17,7 @@
 #include "data_files.h"
 #include "game/data_files.h"
 #include "generated_data.h"
+#include "written_list.h"
 
 namespace dromly::test {
 namespace {
@@ -54,7 +55,8 @@ QStringList Names(const std::vector<std::string>& names) {
 }
 
 // What an earlier run, of a build with a sixth pipe set, left: its files, and
-// the list that says they were written there. Only those go.
+// the list that says they were written there. Only those go; the list's
+// other lines remove nothing.
 TEST(Generator, RemovesTheFilesAnEarlierRunWroteThatItNoLongerWrites) {
     QTemporaryDir root;
     const QDir out(root.filePath("data"));
@@ -68,8 +70,11 @@ TEST(Generator, RemovesTheFilesAnEarlierRunWroteThatItNoLongerWrites) {
     ASSERT_TRUE(put(out.filePath("mine.bmp"), "the player's own, never written by the generator"));
     ASSERT_TRUE(put(root.filePath("outside.bmp"), "not in the folder at all"));
     ASSERT_TRUE(out.mkdir("a-folder.bmp"));
+    // A NUL ends a name where the system reads it: this line is no name of
+    // pt.bmp, which the generator writes.
+    const QByteArray cutByNul("pt.bmp\0-6.bmp\n", 14);
     ASSERT_TRUE(put(out.filePath(art::kWrittenList),
-                    "p.bmp\np-6.bmp\np-6@2x.bmp\n../outside.bmp\na-folder.bmp\n"));
+                    "p.bmp\np-6.bmp\np-6@2x.bmp\n../outside.bmp\na-folder.bmp\n" + cutByNul));
 
     ASSERT_TRUE(RunGenerator({out.path()}));
     QStringList expected = Names(WrittenFileNames());

@@ -1,9 +1,13 @@
 #include "data_files.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "art_kit.h"
 #include "backgrounds.h"
@@ -12,6 +16,7 @@
 #include "pictures.h"
 #include "pipe_look.h"
 #include "water_sound.h"
+#include "written_list.h"
 
 namespace dromly::art {
 
@@ -89,36 +94,33 @@ bool Save(const QDir& out, const QString& file, const QByteArray& bytes, QString
     return false;
 }
 
-// The names a list of written files holds. Only plain names of files in the
-// folder itself count: a line naming anything elsewhere is passed over.
-QStringList ReadWrittenList(const QDir& out) {
-    QFile list(out.filePath(kWrittenList));
-    QStringList names;
-    if (!list.open(QIODevice::ReadOnly)) return names;
-    for (const QByteArray& line : list.readAll().split('\n')) {
-        const QString name = QFile::decodeName(line);
-        if (!name.isEmpty() && !name.contains('/') && name != "." && name != ".." &&
-            name != kWrittenList)
-            names << name;
-    }
-    return names;
+// What the list left by an earlier run names; nothing without one.
+std::vector<std::string> ListedBefore(const std::string& folder) {
+    std::ifstream list(PathInFolder(folder, kWrittenList), std::ios::binary);
+    return ReadWrittenList(
+        std::string(std::istreambuf_iterator<char>(list), std::istreambuf_iterator<char>()));
 }
 
-bool SaveWrittenList(const QDir& out, const QStringList& names, QString& error) {
-    QByteArray text;
-    for (const QString& name : names) text += QFile::encodeName(name) + '\n';
-    return Save(out, kWrittenList, text, error);
+bool SaveWrittenList(const QDir& out, const std::vector<std::string>& names, QString& error) {
+    return Save(out, kWrittenList, QByteArray::fromStdString(WrittenListText(names)), error);
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // Removes the files an earlier run wrote that this one no longer writes:
 // only plain files, and only those the list names.
-bool RemoveStale(const QDir& out, const QStringList& before, const QStringList& now,
-                 QString& error) {
-    for (const QString& name : before) {
-        const QFileInfo file(out.filePath(name));
-        if (now.contains(name) || !file.isFile() || file.isSymLink()) continue;
+bool RemoveStale(const std::string& folder, const std::vector<std::string>& before,
+                 const std::vector<std::string>& now, QString& error) {
+    for (const std::string& name : before) {
+        const std::string path = PathInFolder(folder, name);
+        std::error_code unknown;
+        if (Contains(now, name) ||
+            !std::filesystem::is_regular_file(std::filesystem::symlink_status(path, unknown)))
+            continue;
         std::string failure;
-        if (!RemoveFile(QFile::encodeName(file.filePath()).toStdString(), failure)) {
+        if (!RemoveFile(path, failure)) {
             error = QString::fromLocal8Bit(failure);
             return false;
         }
@@ -126,28 +128,23 @@ bool RemoveStale(const QDir& out, const QStringList& before, const QStringList& 
     return true;
 }
 
-QStringList Names(const std::vector<std::string>& names) {
-    QStringList list;
-    for (const std::string& name : names) list << QString::fromStdString(name);
-    return list;
-}
-
 }  // namespace
 
 bool WriteDataFiles(const QString& dir, QString& error) {
+    const std::string folder = QFile::encodeName(dir).toStdString();
     std::string failure;
-    if (!MakeFolder(QFile::encodeName(dir).toStdString(), failure)) {
+    if (!MakeFolder(folder, failure)) {
         error = QString::fromLocal8Bit(failure);
         return false;
     }
     const QDir out(dir);
-    const QStringList before = ReadWrittenList(out);
-    const QStringList now = Names(WrittenFileNames());
+    const std::vector<std::string> before = ListedBefore(folder);
+    const std::vector<std::string> now = WrittenFileNames();
     // Until this run is done, the list holds what either run wrote, so a run
     // cut short leaves no file behind that a later run would not know.
-    QStringList either = before;
-    for (const QString& name : now)
-        if (!either.contains(name)) either << name;
+    std::vector<std::string> either = before;
+    for (const std::string& name : now)
+        if (!Contains(either, name)) either.push_back(name);
     if (!SaveWrittenList(out, either, error)) return false;
     for (const auto& pictures : {AllPictures(), AllDoubleSizePictures()}) {
         for (const NamedPicture& picture : pictures) {
@@ -155,7 +152,7 @@ bool WriteDataFiles(const QString& dir, QString& error) {
         }
     }
     if (!Save(out, Name(kWaterSoundFile), WaveFile(WaterLoop(), kWaterRate), error)) return false;
-    return RemoveStale(out, before, now, error) && SaveWrittenList(out, now, error);
+    return RemoveStale(folder, before, now, error) && SaveWrittenList(out, now, error);
 }
 
 }  // namespace dromly::art

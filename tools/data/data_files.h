@@ -28,9 +28,4 @@ std::vector<NamedPicture> AllDoubleSizePictures();
 // On failure `error` says what could not be written and why.
 bool WriteDataFiles(const QString& dir, QString& error);
 
-// The list, in the folder written to, of the files written there: the
-// files a later run may remove. Hidden, so that it is never taken for one
-// of the game's files.
-inline constexpr char kWrittenList[] = ".dromly-data-files";
-
 }  // namespace dromly::art
