@@ -48,4 +48,13 @@ std::vector<std::string> WrittenFileNames() {
     return names;
 }
 
+std::vector<std::string_view> FilesReadAtStart() {
+    std::vector<std::string_view> files;
+    for (int i = 0; i < kPictureCount; ++i)
+        files.push_back(StartingFile(static_cast<PictureId>(i)));
+    files.push_back(kWaterSoundFile);
+    files.push_back(kGameOverPictureFile);
+    return files;
+}
+
 }  // namespace dromly

@@ -67,4 +67,10 @@ std::string DoubleSizeName(std::string_view file);
 // picture, its double copy.
 std::vector<std::string> WrittenFileNames();
 
+// Every file a run reads before the player does anything: each of the main
+// window's pictures as a run begins, the water sound, and the picture of a
+// game lost, which the water's first tick shows on a board no game was
+// started on (on a dense screen, the pictures' double copies instead).
+std::vector<std::string_view> FilesReadAtStart();
+
 }  // namespace dromly

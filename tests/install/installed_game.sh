@@ -150,16 +150,21 @@ fi
 game_pid=
 stop_pid "$strace_pid"
 
-# The default look, the badges, digits, obstacle, celebration pictures, the
-# first result picture and the sound: what a start opens.
-read_at_start=(bord-5.bmp p.bmp ps.bmp pt.bmp lev-2.bmp lev-3.bmp as_dig_g.bmp as_dig.bmp
-               kozi1.bmp piero.bmp inu.bmp endorg.bmp go.bmp mizu2.wav)
+# What a start opens (the default look, the badges, digits, obstacle,
+# celebration pictures, the sound, the first game's result picture), as the
+# rules list it: each from the installed data folder, and no other data file.
+mapfile -t read_at_start < <("$build/tools/data/dromly-data" --list-start)
+[ ${#read_at_start[@]} -gt 0 ] || fail "dromly-data --list-start names no files"
 # The descriptor's path shows in the open's result, which a file opened on
 # another thread meanwhile has on a line of its own ("<... openat resumed>").
 for f in "${read_at_start[@]}"; do
   grep -qF "<$data/$f>" "$work/trace" ||
     fail "$f was not opened from $data: $(grep -F "\"$f\"" "$work/trace" | head -n 1)"
 done
+opened_elsewise=$(LC_ALL=C comm -13 <(printf '%s\n' "${read_at_start[@]}" | LC_ALL=C sort -u) \
+  <(grep -oE '"[^"/]*\.(bmp|wav)"' "$work/trace" | tr -d '"' | LC_ALL=C sort -u))
+[ -z "$opened_elsewise" ] ||
+  fail "a start opened data files that dromly-data --list-start does not name: $opened_elsewise"
 # The sound module, beside the installed program, loaded from there.
 module=$root/libexec/dromly/dromly-sound.so
 [ -f "$module" ] || fail "the sound module is not installed beside the program: $module"

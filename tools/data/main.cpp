@@ -1,5 +1,7 @@
 // dromly-data OUTDIR                 every picture and the sound the game reads
 // dromly-data --list                 the names of the files OUTDIR gets, one a line
+// dromly-data --list-start           the names of the files a run of the game reads
+//                                    before the player does anything, one a line
 // dromly-data --contact-sheet FILE   all pictures on one labelled PNG
 // dromly-data --icons DIR            the application's hicolor icons
 // dromly-data --previews DIR         mock boards of every background with every
@@ -22,7 +24,7 @@ namespace {
 
 int Usage() {
     std::fputs(
-        "usage: dromly-data OUTDIR | --list | --contact-sheet FILE | --icons DIR |"
+        "usage: dromly-data OUTDIR | --list | --list-start | --contact-sheet FILE | --icons DIR |"
         " --previews DIR\n",
         stderr);
     return 2;
@@ -33,8 +35,10 @@ int Failed(const QString& message) {
     return 1;
 }
 
-int List() {
-    for (const std::string& name : dromly::WrittenFileNames()) std::puts(name.c_str());
+template <typename Names>
+int List(const Names& names) {
+    for (const auto& name : names)
+        std::printf("%.*s\n", static_cast<int>(name.size()), name.data());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -72,8 +76,10 @@ int Run(const QStringList& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The list needs no drawing, so no fonts and no toolkit.
-    if (argc == 2 && std::string_view(argv[1]) == "--list") return List();
+    // The lists need no drawing, so no fonts and no toolkit.
+    if (argc == 2 && std::string_view(argv[1]) == "--list") return List(dromly::WrittenFileNames());
+    if (argc == 2 && std::string_view(argv[1]) == "--list-start")
+        return List(dromly::FilesReadAtStart());
     // The pictures need fonts but no screen: draw off-screen unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
