@@ -13,12 +13,24 @@ namespace {
 
 std::atomic<StartUpReads*> current{nullptr};
 
+// A thread at idle priority gets almost no time on a machine whose every
+// core is busy; once the window waits for it, it runs as the window does.
+void RunAtNormalPriority(std::thread& thread) {
+    const sched_param normal{};
+    pthread_setschedparam(thread.native_handle(), SCHED_OTHER, &normal);
+}
+
 }  // namespace
 
 StartUpReads::StartUpReads(std::vector<File> files) {
     entries_.reserve(files.size());
     for (File& file : files) entries_.push_back({std::move(file), {}, {}, false, false});
     thread_ = std::thread(&StartUpReads::Run, this);
+    // Only on a core nothing else wants: the toolkit's own start-up and the
+    // display server it waits on go first. Set here, not by the thread
+    // itself, so that it always comes before a wait raises it again.
+    const sched_param idle{};
+    pthread_setschedparam(thread_.native_handle(), SCHED_IDLE, &idle);
     current.store(this);
 }
 
@@ -57,6 +69,7 @@ void StartUpReads::SetScale(int scale) {
 
 void StartUpReads::AwaitFonts() {
     std::unique_lock lock(mutex_);
+    if (!fontsReady_) RunAtNormalPriority(thread_);
     changed_.wait(lock, [this] { return fontsReady_; });
 }
 
@@ -68,6 +81,7 @@ std::optional<PictureRead> StartUpReads::Take(const QString& file, PictureSize s
         const bool same = entry.file.name == file && entry.file.size.width == size.width &&
                           entry.file.size.height == size.height;
         if (!same || entry.taken) continue;
+        if (!entry.done) RunAtNormalPriority(thread_);
         changed_.wait(lock, [&entry] { return entry.done; });
         entry.taken = true;
         return std::move(entry.read);
@@ -83,11 +97,6 @@ bool StartUpReads::AwaitScale() {
 
 void StartUpReads::Run() {
     pthread_setname_np(pthread_self(), "dromly-reads");
-    // Only on a core nothing else wants: the toolkit's own start-up and the
-    // display server it waits on go first, and when the window waits for a
-    // picture here, this thread has a core to itself.
-    const sched_param idle{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
     // Parsing the font configuration's files is the toolkit's first font
     // step; done here it costs the window nothing, and the toolkit's own
     // call then finds it done.

@@ -128,7 +128,12 @@ bool OffersSharedMemory(xcb_connection_t* connection) {
 // The segment readied for the first picture when it is large enough, a new one otherwise.
 Segment SegmentFor(std::size_t size) {
     Prepared& early = prepared();
-    if (early.maker.joinable()) early.maker.join();
+    if (early.maker.joinable()) {
+        // Waited for now: no longer only on an idle core.
+        const sched_param normal{};
+        pthread_setschedparam(early.maker.native_handle(), SCHED_OTHER, &normal);
+        early.maker.join();
+    }
     Segment spare = early.spare;
     early.spare = {};
     if (spare.descriptor >= 0 && spare.size >= size) return spare;
@@ -179,12 +184,10 @@ void PrepareLargeUploads(xcb_connection_t* connection, std::size_t bytes) {
     early.version = xcb_shm_query_version(connection);
     early.versionAsked = true;
     xcb_flush(connection);
-    early.maker = std::thread([&early, bytes] {
-        // Only on a core the window's own start-up does not want.
-        const sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-        early.spare = MakeSegment(bytes);
-    });
+    early.maker = std::thread([&early, bytes] { early.spare = MakeSegment(bytes); });
+    // Only on a core the window's own start-up does not want, until it is waited for.
+    const sched_param idle{};
+    pthread_setschedparam(early.maker.native_handle(), SCHED_IDLE, &idle);
 }
 
 }  // namespace dromly
