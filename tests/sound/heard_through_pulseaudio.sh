@@ -5,7 +5,10 @@
 # stop, and every beep kind is heard; a paused or muted loop and a muted beep
 # are not heard, and the loop sounds on after them. Then kills the server
 # mid-play and starts it again: the running water is heard again, and so is
-# the next game's. Exits 77 (skipped) without pulseaudio.
+# the next game's. Each recording is lined up with the probe's clock by the
+# growth of its file, not by its first sound, so a sound that is slow to set
+# in on a busy machine moves no other check. Exits 77 (skipped) without
+# pulseaudio.
 #
 #   heard_through_pulseaudio.sh PROBE [WAVE]   (WAVE: a file to loop instead
 #                                               of the probe's test tone)
@@ -14,7 +17,7 @@ probe=$1
 wave_override=${2:-}
 
 command -v pulseaudio >/dev/null || { echo "pulseaudio is not installed: skipped"; exit 77; }
-for tool in pactl pacat parec sox timeout awk; do
+for tool in pactl pacat parec sox timeout awk stat; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
 done
 
@@ -23,7 +26,6 @@ export XDG_RUNTIME_DIR=$work/run HOME=$work/home
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 unset PULSE_SERVER PULSE_SINK CANBERRA_DRIVER
-rec=$work/rec.wav
 failures=0
 pids=()
 heard=()
@@ -37,8 +39,9 @@ stop_pid() {
 }
 cleanup() {
   for pid in "${pids[@]}"; do stop_pid "$pid"; done
-  # DROMLY_SOUND_KEEP=DIR keeps the recording and the probe's timeline there.
-  [ -n "${DROMLY_SOUND_KEEP:-}" ] && cp "$rec" "$work"/events "$DROMLY_SOUND_KEEP"/ 2>/dev/null
+  # DROMLY_SOUND_KEEP=DIR keeps the recordings, their growth and the probe's
+  # timelines there.
+  [ -n "${DROMLY_SOUND_KEEP:-}" ] && cp "$work"/*.raw* "$work"/events-* "$DROMLY_SOUND_KEEP"/ 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -61,46 +64,95 @@ start_server() {
 
 # The time of an event the probe printed.
 event() { awk -v e="$1" '$1 == e { print $2; exit }' "$work/events"; }
+# The recordings are raw, so that a recorder stopped at any moment leaves
+# every sample it wrote readable, and its length is its size.
+raw=(-t raw -r 44100 -e signed -b 16 -c 2)
+bytes_per_second=176400
 # sox's measure ($1: "RMS" or "Maximum") of the recording from $2 for $3 seconds.
 measure() {
-  sox "$rec" -n trim "$2" "$3" stat 2>&1 | awk -v m="$1" '$1 == m && $2 == "amplitude:" { print $3 }'
+  sox "${raw[@]}" "$rec" -n trim "$2" "$3" stat 2>&1 |
+    awk -v m="$1" '$1 == m && $2 == "amplitude:" { print $3 }'
 }
 # Is $1 $2 $3 (e.g. 0.02 "<" 0.001)? Never when $1 is no number (nothing measured).
 compare() {
   awk -v a="$1" -v b="$3" -v op="$2" \
     'BEGIN { if (a !~ /^-?[0-9]+(\.[0-9]*)?$/) exit 1; exit !(op == "<" ? a + 0 < b : a + 0 > b) }'
 }
-# The recording's offset of an event (plus $2 seconds). A fresh sink drops
-# some of its first seconds and a busy machine delays parec, so the
-# recording is lined up by the water's onset, the first sound in it.
+# The recording's offset of an event (plus $2 seconds).
 offset() { awk -v t="$1" -v t0="$rec_base" -v d="$2" 'BEGIN { printf "%.3f", t - t0 + d }'; }
+
+# Records the sink's monitor into $1 and notes, while it records, how much
+# the file holds at which moment.
+start_recording() {
+  rec=$1
+  timeout 60 parec --raw --format=s16le --rate=44100 --channels=2 --latency-msec=10 \
+    -d nul.monitor >"$rec" &
+  rec_pid=$!
+  pids+=("$rec_pid")
+  (
+    while kill -0 "$rec_pid" 2>/dev/null; do
+      size=$(stat -c %s "$rec") && echo "$size $(now)"
+      sleep 0.05
+    done
+  ) >"$rec.growth" &
+  growth_pid=$!
+  pids+=("$growth_pid")
+}
+# Stops the recording and lines it up with the probe's clock: rec_base is
+# the moment its first sample was made, rec_length its length. A sample
+# reaches the file only once the sink has made it, so each note of the
+# file's size, from the moment $1 on, puts the first sample no later than
+# that note's time less the time its size holds; the earliest such moment
+# is taken. Neither how late the recorder started nor how late it stopped,
+# nor how long the water took to sound, shifts it; a busy machine only
+# delays some notes.
+stop_recording() {
+  kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null
+  wait "$growth_pid" 2>/dev/null
+  rec_length=$(awk -v s="$(stat -c %s "$rec")" -v r=$bytes_per_second 'BEGIN { printf "%.3f", s / r }')
+  rec_base=$(awk -v from="$1" -v r=$bytes_per_second \
+    '$2 >= from && $1 > 0 { b = $2 - $1 / r; if (!n++ || b < first) first = b }
+     END { if (n) printf "%.3f", first }' "$rec.growth")
+  [ -n "$rec_base" ] || { echo "FAIL: nothing recorded into $(basename "$rec")"; exit 1; }
+}
+# Where, in seconds from the recording's start, the first sound sets in.
+onset() {
+  local sounding
+  sounding=$(sox "${raw[@]}" "$rec" -n silence 1 0.01 0.5% stat 2>&1 | awk '$1 == "Length" { print $3 }')
+  awk -v l="$rec_length" -v s="${sounding:-0}" 'BEGIN { printf "%.3f", l - s }'
+}
+# The first sound recorded is the water, setting in within half a second of
+# its start.
+check_first_sound_is_water() {
+  local late
+  late=$(awk -v o="$(onset)" -v s="$(offset "$(event water-start)" 0)" 'BEGIN { printf "%.3f", o - s }')
+  echo "the water sets in $late s after its start"
+  compare "$late" ">" -0.05 && compare "$late" "<" 0.5 ||
+    fail "the first sound recorded is not the water's start"
+}
 
 start_server
 wave=$work/water.wav
 if [ -n "$wave_override" ]; then wave=$wave_override; else "$probe" make-wave "$wave" || exit 1; fi
 
-timeout 60 pacat --raw --latency-msec=50 /dev/zero &  # an idle null sink drops audio
+# An idle null sink drops audio. Both streams ask for little latency, so
+# that the sink makes its sound only just ahead: the start of a sound that
+# sets in is then never lost to a recording that already took what the
+# sink made ahead without it.
+timeout 60 pacat --raw --latency-msec=10 /dev/zero &
 keep_alive_pid=$!
 pids+=("$keep_alive_pid")
-rec_start=$(now)
-timeout 60 parec --latency-msec=50 -d nul.monitor --file-format=wav "$rec" &
-rec_pid=$!
-pids+=("$rec_pid")
+start_recording "$work/play.raw"
 sleep 2  # a fresh sink passes little in its first seconds
 
+started=$(now)
 timeout 30 "$probe" play "$wave" >"$work/events" || fail "the probe ended with status $?"
 sleep 0.5
-rec_end=$(now)
-kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null
+stop_recording "$started"
+cp "$work/events" "$work/events-play"
 echo "--- what the probe did"; cat "$work/events"
-rec_length=$(soxi -D "$rec") || { echo "FAIL: nothing recorded"; exit 1; }
-sounding=$(sox "$rec" -n silence 1 0.01 0.5% stat 2>&1 | awk '$1 == "Length" { print $3 }')
-onset=$(awk -v l="$rec_length" -v s="${sounding:-0}" 'BEGIN { printf "%.3f", l - s }')
-rec_base=$(awk -v o="$onset" -v t="$(event water-start)" 'BEGIN { printf "%.3f", t - o }')
-drift=$(awk -v e="$rec_end" -v l="$rec_length" -v b="$rec_base" 'BEGIN { printf "%.3f", e - l - b }')
-echo "recorded $rec_length s in $(awk -v e="$rec_end" -v s="$rec_start" 'BEGIN { print e - s }') s;" \
-  "the water sets in at $onset s, $drift s from where the recording's end puts it"
-compare "${drift#-}" "<" 0.5 || fail "the first sound recorded is not the water's start"
+echo "recorded $rec_length s"
+check_first_sound_is_water
 grep -q '^plain-beep' "$work/events" && fail "an event sound fell back to the plain beep"
 grep -q '^playing .* 1$' "$work/events" || fail "the water's stream did not start"
 grep -q '^multimedia-mappings .* 0$' "$work/events" ||
@@ -141,7 +193,7 @@ check_silent_after second water-stop-2
 for kind in ok bell warning; do
   from=$(offset "$(event "beep-$kind")" -0.1)
   r=$(measure RMS "$from" 1.2); m=$(measure Maximum "$from" 1.2)
-  len=$(sox "$rec" -n trim "$from" 1.2 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse stat 2>&1 |
+  len=$(sox "${raw[@]}" "$rec" -n trim "$from" 1.2 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse stat 2>&1 |
         awk '$1 == "Length" { print $3 }')
   echo "beep $kind: RMS $r, maximum $m, sounding for ${len:-0} s (maximum above 0.02)"
   compare "$m" ">" 0.02 || fail "the $kind beep was not heard"
@@ -159,19 +211,15 @@ for a in 0 1 2; do
 done
 
 echo "--- the water paused and muted, a beep while muted"
-rec=$work/hold.wav
-timeout 60 parec --latency-msec=50 -d nul.monitor --file-format=wav "$rec" &
-rec_pid=$!
-pids+=("$rec_pid")
+start_recording "$work/hold.raw"
 sleep 2
+started=$(now)
 timeout 30 "$probe" hold "$wave" >"$work/events" || fail "the probe ended with status $?"
 sleep 0.5
-kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null
+stop_recording "$started"
+cp "$work/events" "$work/events-hold"
 cat "$work/events"
-rec_length=$(soxi -D "$rec") || { echo "FAIL: nothing recorded"; exit 1; }
-sounding=$(sox "$rec" -n silence 1 0.01 0.5% stat 2>&1 | awk '$1 == "Length" { print $3 }')
-onset=$(awk -v l="$rec_length" -v s="${sounding:-0}" 'BEGIN { printf "%.3f", l - s }')
-rec_base=$(awk -v o="$onset" -v t="$(event water-start)" 'BEGIN { printf "%.3f", t - o }')
+check_first_sound_is_water
 grep -q '^paused-playing .* 0$' "$work/events" || fail "the paused water still counts as playing"
 grep -q '^resumed-playing .* 1$' "$work/events" || fail "the water did not play on after its pause"
 # Silent from 0.4 s after event $2 until 0.2 s before event $3.
@@ -219,22 +267,17 @@ for _ in $(seq 50); do grep -q '^water-lost' "$work/events" && break; sleep 0.1;
 grep -q '^water-lost' "$work/events" || fail "the water still counts as playing with its server gone"
 sleep 1  # long enough for the water to have tried the server again in vain
 start_server
-timeout 60 pacat --raw --latency-msec=50 /dev/zero &
+timeout 60 pacat --raw --latency-msec=10 /dev/zero &
 pids+=($!)
-rec=$work/back.wav
-timeout 60 parec --latency-msec=50 -d nul.monitor --file-format=wav "$rec" &
-rec_pid=$!
-pids+=("$rec_pid")
+start_recording "$work/back.raw"
 wait "$probe_pid"; status=$?
 sleep 0.5
-rec_end=$(now)
-kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null
+cp "$work/events" "$work/events-back"
 cat "$work/events"
 [ "$status" -eq 0 ] && grep -q '^survived' "$work/events" || fail "the probe did not carry on (status $status)"
-rec_length=$(soxi -D "$rec") || { echo "FAIL: nothing recorded"; exit 1; }
 # A fresh sink passes little in its first seconds and the water may come
-# back inside them, so this recording is lined up by its end.
-rec_base=$(awk -v e="$rec_end" -v l="$rec_length" 'BEGIN { printf "%.3f", e - l }')
+# back inside them: the recording is lined up from the water's return on.
+stop_recording "$(event water-back)"
 echo "the water was back $(awk -v a="$(event water-lost)" -v b="$(event water-back)" 'BEGIN { print b - a }') s after it was lost"
 check_water "running, on the server come back," "$(offset "$(event water-back)" 2.5)" "$(offset "$(event water-stop)" -0.3)"
 check_water "next game's" "$(offset "$(event water-start-2)" 0.4)" "$(offset "$(event water-stop-2)" -0.3)"
