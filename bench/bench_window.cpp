@@ -35,8 +35,10 @@ void BenchWindow::Flush() {
 }
 
 std::int64_t BenchWindow::TakePaintedPixels() {
-    const std::int64_t pixels = paintedPixels_;
+    const std::int64_t straight = form1.PaintBox1->PixelsShownStraight();
+    const std::int64_t pixels = paintedPixels_ + straight - shownStraight_;
     paintedPixels_ = 0;
+    shownStraight_ = straight;
     return pixels;
 }
 

@@ -20,6 +20,7 @@ class BenchWindow final : public QObject, private ProblemReporter {
     // First, so the windows can report while they are made.
     QStringList problems_;
     std::int64_t paintedPixels_ = 0;
+    std::int64_t shownStraight_ = 0;  // the board surface's count when last taken
 
 public:
     static BenchWindow& Get();
@@ -27,7 +28,8 @@ public:
     // Delivers what is posted, repaint requests included, so the widgets
     // paint what changed; runs no timer and reads no window-system event.
     void Flush();
-    // Pixels painted on the board surface and the celebration window since the last call.
+    // Pixels painted on the board surface and the celebration window, and
+    // copied straight to the board's backing store, since the last call.
     std::int64_t TakePaintedPixels();
     // Every unreadable-file report so far; a benchmark over missing pictures means nothing.
     const QStringList& Problems() const { return problems_; }

@@ -1,5 +1,6 @@
-// One water tick, and one at a stroke's end, through the real window; and
-// the tick with the drawing code alone, to tell the game's share.
+// One water tick, and one at a stroke's end, through the real window as the
+// water timer runs it; and the tick with the drawing code alone, to tell the
+// game's share.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -35,7 +36,7 @@ void BM_WaterTick(benchmark::State& state) {
     Tally tally;
     for (auto _ : state) {
         if (game.WaterBrush.TicksLeft <= 1) RestoreWater(game, inStroke);
-        HandleAndRepaint(window, tally, [&] { game.Timer2Timer(); });
+        HandleAndRepaint(window, tally, [&] { window.form1.WaterTick(); });
     }
     Report(state, tally, window);
 }
@@ -53,7 +54,7 @@ void BM_WaterTickAtStrokeEnd(benchmark::State& state) {
     Tally tally;
     for (auto _ : state) {
         RestoreWater(game, lastLine);
-        HandleAndRepaint(window, tally, [&] { game.Timer2Timer(); });
+        HandleAndRepaint(window, tally, [&] { window.form1.WaterTick(); });
     }
     if (game.CurrentStroke != lastLine.CurrentStroke + 1)
         state.SkipWithError("the tick did not start the next stroke");

@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include "backing_store_image.h"
 #include "game/geometry.h"
 #include "side_fixture.h"
 #include "ui/main/board_surface.h"
+#include "wait_until.h"
 
 namespace dromly::test {
 namespace {
@@ -215,6 +217,32 @@ TEST_F(DenseScreen, TheCodeDrawnPicturesArePaintedAtTheRatio) {
     expectAtRatio(form3.Image1->pixmap(), {237, 197}, "appearance window");
     const QPixmap arrow = form1.BitBtn1->icon().pixmap(QSize(16, 16), r);
     EXPECT_EQ(arrow.devicePixelRatio(), r);
+}
+
+// At ratio 2 a water tick's rectangles are copied into the backing store
+// straight from BackBuffer, 1:1, there before any event is handled; at a
+// ratio it must scale to, they are repainted instead.
+TEST_F(DenseScreen, WaterTicksAreCopiedStraightOnlyWhereNothingIsScaled) {
+    const QImage& held = form1.pictures()[PictureId::BackBuffer].image();
+    std::string first;
+    const auto differing = [&] {
+        return DifferingInStore(*form1.PaintBox1, Opaque(held), form1.PaintBox1->rect(), 2, &first);
+    };
+    QTest::mouseClick(form1.Button1, Qt::LeftButton);  // Start
+    QMetaObject::invokeMethod(&form1.Timer1, "timeout");
+    form1.Timer2.setInterval(3'600'000);  // only the test's own ticks
+    if (Ratio() == 2) {
+        ASSERT_TRUE(WaitUntil([&] { return differing() == 0; }, 2000));
+    }
+
+    const std::int64_t before = form1.PaintBox1->PixelsShownStraight();
+    for (int tick = 0; tick < 5; ++tick) QMetaObject::invokeMethod(&form1.Timer2, "timeout");
+    if (Ratio() != 2) {
+        EXPECT_EQ(form1.PaintBox1->PixelsShownStraight(), before);
+        return;
+    }
+    EXPECT_GT(form1.PaintBox1->PixelsShownStraight(), before);
+    EXPECT_EQ(differing(), 0) << "first at " << first;
 }
 
 }  // namespace

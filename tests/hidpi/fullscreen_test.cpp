@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backing_store_image.h"
 #include "game/geometry.h"
 #include "side_fixture.h"
 #include "ui/main/board_surface.h"
@@ -161,6 +162,28 @@ TEST_F(Fullscreen, LeavingRestoresTheNormalWindowWithWhatWasLaidMeanwhile) {
     QImage held = form1.pictures()[PictureId::BackBuffer].image();
     held.setDevicePixelRatio(1);
     EXPECT_TRUE(board == held.convertToFormat(QImage::Format_RGB32));
+}
+
+// The water's ticks in fullscreen are copied 1:1 from the pictures held at
+// twice the size, to their place on the surround: as a repaint shows them,
+// before any event is handled.
+TEST_F(Fullscreen, WaterTicksReachTheScreenAsARepaintShowsThem) {
+    EnterFullscreen();
+    Start();
+    QMetaObject::invokeMethod(&form1.Timer1, "timeout");
+    form1.Timer2.setInterval(3'600'000);  // only the test's own ticks
+    std::string first;
+    const auto differing = [&] {
+        const QImage whole =
+            form1.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return DifferingInStore(*form1.PaintBox1, whole, form1.PaintBox1->rect(), 1, &first);
+    };
+    ASSERT_TRUE(WaitUntil([&] { return differing() == 0; }, 2000)) << "Start's repaint";
+
+    const std::int64_t before = form1.PaintBox1->PixelsShownStraight();
+    for (int tick = 0; tick < 5; ++tick) QMetaObject::invokeMethod(&form1.Timer2, "timeout");
+    EXPECT_GT(form1.PaintBox1->PixelsShownStraight(), before);
+    EXPECT_EQ(differing(), 0) << "first at " << first;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What reaches the screen: every rectangle the game draws on the board must
-// be repainted on the board surface, without anyone forcing a full repaint.
+// be in the window's backing store, without anyone forcing a full repaint;
+// a water tick's rectangles are copied there straight, with no repaint.
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backing_store_image.h"
 #include "game/panel_places.h"
 #include "painted_regions.h"
 #include "picture_folder.h"
@@ -45,29 +47,30 @@ protected:
 
     const QImage& kept() { return form.pictures()[PictureId::BackBuffer].image(); }
 
-    // Runs `act`, lets the toolkit deliver its paint events, and checks that
-    // every pixel of BackBuffer that changed, and every one of `places`, was
-    // repainted on the surface.
-    void ExpectRepainted(const std::string& what, const std::function<void()>& act,
-                         const std::vector<QRect>& places) {
+    int Unshown(const QRegion& area, std::string* first) {
+        return DifferingInStore(*form.PaintBox1, kept(), area, 1, first);
+    }
+
+    // Runs `act`, lets the toolkit deliver what it asked for, and checks that
+    // the backing store shows BackBuffer at every pixel that changed and all
+    // over each of `places`.
+    void ExpectShown(const std::string& what, const std::function<void()>& act,
+                     const std::vector<QRect>& places) {
         SCOPED_TRACE(what);
         const QImage before = kept().copy();
-        painted.region = {};
         act();
-        ASSERT_TRUE(WaitUntil([&] { return !painted.region.isEmpty(); }, 2000));
-        Settle();
-        for (const QRect& place : places)
-            EXPECT_TRUE((QRegion(place) - painted.region).isEmpty())
-                << "place " << place.x() << "," << place.y() << " " << place.width() << "x"
-                << place.height() << " not repainted";
+        QRegion changed;
         const QImage& after = kept();
-        int missed = 0;
         for (int y = 0; y < after.height(); ++y)
-            for (int x = 0; x < after.width(); ++x)
-                if (after.pixel(x, y) != before.pixel(x, y) && !painted.region.contains({x, y}))
-                    if (missed++ == 0)
-                        ADD_FAILURE() << "pixel " << x << "," << y << " changed unseen";
-        EXPECT_EQ(missed, 0);
+            for (int x = 0; x < after.width(); ++x) {
+                const int from = x;
+                while (x < after.width() && after.pixel(x, y) != before.pixel(x, y)) ++x;
+                if (x > from) changed += QRect(from, y, x - from, 1);
+            }
+        for (const QRect& place : places) changed += place;
+        std::string first;
+        WaitUntil([&] { return Unshown(changed, &first) == 0; }, 2000);
+        EXPECT_EQ(Unshown(changed, &first), 0) << "first at " << first;
     }
 
     static std::vector<QRect> ScoreRow() {
@@ -105,13 +108,13 @@ TEST_F(BoardRepaint, PressesSkipsAndWaterTicksReachTheScreen) {
     int skips = 0;
     do {
         ASSERT_LT(skips++, 200) << "no bend dealt";
-        ExpectRepainted(
+        ExpectShown(
             "a skip", [&] { QTest::mouseClick(form.BitBtn1, Qt::LeftButton); }, skipped);
     } while (!turns(game.NextPieces[1]));
 
     std::vector<QRect> laid = Queue();
     laid.push_back(ToQRect(CellSquare(ahead)));
-    ExpectRepainted(
+    ExpectShown(
         "a press",
         [&] {
             QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {},
@@ -120,19 +123,55 @@ TEST_F(BoardRepaint, PressesSkipsAndWaterTicksReachTheScreen) {
         laid);
     ASSERT_EQ(game.FlowCount, 3) << "the bend is taken into the path";
 
-    ExpectRepainted(
+    ExpectShown(
         "the water's start", [&] { QMetaObject::invokeMethod(&form.Timer1, "timeout"); },
         ScoreRow());
     bool vertical = false, horizontal = false;
     for (int tick = 0; game.CurrentStroke <= 3 || game.WaterBrush.TicksLeft > 0; ++tick) {
         ASSERT_LT(tick, 200);
-        ExpectRepainted(
+        painted.region = {};
+        ExpectShown(
             "tick " + std::to_string(tick),
             [&] { QMetaObject::invokeMethod(&form.Timer2, "timeout"); }, ScoreRow());
+        EXPECT_TRUE(painted.region.isEmpty()) << "tick " << tick << " was repainted";
         const Point a = game.WaterBrush.EdgeA, b = game.WaterBrush.EdgeB;
         (a.x == b.x ? vertical : horizontal) = true;
     }
     EXPECT_TRUE(vertical && horizontal) << "the water's lines ran both ways";
+}
+
+// The keyboard's cursor is drawn over the board, never into BackBuffer: the
+// water running under it must leave it in place on the screen, as a whole
+// repaint of the surface would show it.
+TEST_F(BoardRepaint, TheKeyCursorStaysOverTheWaterRunningUnderIt) {
+    Game& game = form.game();
+    const Direction out = game.FlowPath.Dir[1];
+    const std::int32_t ahead = game.FlowPath.Cell[1] + NeighbourOffset(out);
+    for (int skips = 0; !OpensTo(game.NextPieces[1], ArrivesBy(out)); ++skips) {
+        ASSERT_LT(skips, 200) << "no piece that takes the water was dealt";
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    }
+    QTest::keyClick(form.windowHandle(), Qt::Key_Down);  // the cursor, before the outlet
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(game.FlowCount, 3) << "the piece laid at the cursor takes the water";
+
+    std::string first;
+    const auto unlike = [&] {
+        const QImage whole = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return DifferingInStore(*form.PaintBox1, whole, form.PaintBox1->rect(), 1, &first);
+    };
+    QMetaObject::invokeMethod(&form.Timer1, "timeout");
+    form.Timer2.setInterval(3'600'000);  // only the test's own ticks, however slow the build
+    int underCursor = 0;
+    for (int tick = 0; form.Timer2.isActive(); ++tick) {
+        ASSERT_LT(tick, 200);
+        QMetaObject::invokeMethod(&form.Timer2, "timeout");
+        WaitUntil([&] { return unlike() == 0; }, 2000);
+        ASSERT_EQ(unlike(), 0) << "tick " << tick << ", first at " << first;
+        const Point a = game.WaterBrush.EdgeA;
+        underCursor += ToQRect(CellSquare(ahead)).contains(a.x, a.y);
+    }
+    EXPECT_GT(underCursor, 30) << "the water ran under the cursor";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Run under Xvfb on the xcb platform: each side window names the main window
 // in WM_TRANSIENT_FOR and asks to be left off the task bar and the pager,
 // every time it is shown; the main window keeps its task-bar entry. Every
-// window carries the game's icon.
+// window carries the game's icon. The water's ticks reach the server.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,14 +11,17 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <gtest/gtest.h>
 
+#include "backing_store_image.h"
 #include "platform/japanese_fonts.h"
 #include "private_user_folders.h"
 #include "side_fixture.h"
+#include "ui/main/board_surface.h"
 #include "wait_until.h"
 
 namespace dromly::test {
@@ -143,10 +146,60 @@ TEST(UnderX, EveryWindowCarriesTheGameIcon) {
     }
 }
 
+// `area` of a window of depth 24 as the server holds it.
+QImage ServerPixels(QWidget& window, QRect area) {
+    xcb_get_image_reply_t* reply =
+        xcb_get_image_reply(Connection(),
+                            xcb_get_image(Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                          static_cast<xcb_window_t>(window.winId()), area.x(),
+                                          area.y(), area.width(), area.height(), ~0u),
+                            nullptr);
+    QImage image;
+    if (reply && reply->depth == 24 &&
+        xcb_get_image_data_length(reply) == area.width() * area.height() * 4) {
+        image = QImage(area.width(), area.height(), QImage::Format_RGB32);
+        for (int y = 0; y < area.height(); ++y)
+            std::memcpy(image.scanLine(y), xcb_get_image_data(reply) + y * area.width() * 4,
+                        area.width() * 4u);
+    }
+    std::free(reply);
+    return image;
+}
+
+// A tick's rectangles go into the backing store without a repaint; they
+// must still be sent: the server shows BackBuffer all over the board, with
+// no event handled after the ticks.
+TEST(UnderX, TheWatersTicksReachTheServer) {
+    SideWindows w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form1));
+    const QImage& held = w.form1.pictures()[PictureId::BackBuffer].image();
+    std::string first;
+    const auto differing = [&] {
+        const QImage shown = ServerPixels(w.form1, w.form1.PaintBox1->geometry());
+        if (shown.isNull()) return -1;
+        int count = 0;
+        for (const QRect& rect : UncoveredPart(*w.form1.PaintBox1))
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    if (shown.pixel(x, y) != held.pixel(x, y) && count++ == 0)
+                        first = std::to_string(x) + "," + std::to_string(y);
+        return count;
+    };
+    QTest::mouseClick(w.form1.Button1, Qt::LeftButton);
+    QMetaObject::invokeMethod(&w.form1.Timer1, "timeout");
+    ASSERT_TRUE(WaitUntil([&] { return differing() == 0; }, 2000)) << "Start's repaint";
+
+    const std::int64_t before = w.form1.PaintBox1->PixelsShownStraight();
+    for (int tick = 0; tick < 5; ++tick) QMetaObject::invokeMethod(&w.form1.Timer2, "timeout");
+    EXPECT_GT(w.form1.PaintBox1->PixelsShownStraight(), before);
+    EXPECT_EQ(differing(), 0) << "first at " << first;
+}
+
 }  // namespace
 }  // namespace dromly::test
 
 int main(int argc, char** argv) {
+    qputenv("QT_XCB_NO_MITSHM", "1");  // as the game itself starts
     QApplication app(argc, argv);
     dromly::InstallJapaneseFontSubstitutes();
     testing::InitGoogleTest(&argc, argv);

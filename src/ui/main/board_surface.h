@@ -2,6 +2,8 @@
 // The board surface: shows what BackBuffer holds and hands every mouse press
 // (any button, the second press of a double-click too) to the game.
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include <QWidget>
@@ -27,6 +29,13 @@ public:
     void AddOverlay(const BoardOverlay* overlay);
     // Repaints `area` of the board, in the game's own pixels.
     void ShowChanged(QRect area);
+    // Shows `areas` (the game's own pixels) on the screen at once, copied from
+    // BackBuffer straight into the window's backing store wherever nothing is
+    // drawn over them; the rest as ShowChanged does. For the few small
+    // rectangles of a water tick.
+    void ShowNow(std::span<const QRect> areas);
+    // The pixels ShowNow has copied straight so far, in the surface's own.
+    std::int64_t PixelsShownStraight() const { return shownStraight_; }
 
     // Shows the board `scale` times its size (a fullscreen window), from
     // `backBuffer`: the game's BackBuffer or a copy of it held at another
@@ -47,11 +56,17 @@ protected:
 
 private:
     void PaintBackBuffer(QPainter& painter, const QRegion& region) const;
+    // Whether `area` (the surface's coordinates) may be shown straight from
+    // BackBuffer: no overlay and no other widget over it.
+    bool NothingOver(QRect area) const;
+    bool MayCopyStraight() const;
+    bool CopyStraight(std::span<const QRect> areas, const QRegion& inWindow);
 
     const Picture* backBuffer_;
     int scale_ = 1;
     std::vector<const BoardOverlay*> overlays_;
     bool painted_ = false;
+    std::int64_t shownStraight_ = 0;
 };
 
 }  // namespace dromly

@@ -163,6 +163,14 @@ void TForm1::Handle(Handler handler) {
     comforts_->FollowPhase();
 }
 
+void TForm1::WaterTick() {
+    holdingTickAreas_ = true;
+    Handle([&] { game_.Timer2Timer(); });
+    holdingTickAreas_ = false;
+    PaintBox1->ShowNow({tickAreas_.data(), tickAreaCount_});
+    tickAreaCount_ = 0;
+}
+
 void TForm1::ConnectHandlers() {
     // A paused game takes no press and no skip.
     connect(PaintBox1, &BoardSurface::Pressed, this, [this](int x, int y) {
@@ -175,7 +183,7 @@ void TForm1::ConnectHandlers() {
     });
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::RunOutDelay);
-    connect(&Timer2, &QTimer::timeout, this, [this] { Handle([&] { game_.Timer2Timer(); }); });
+    connect(&Timer2, &QTimer::timeout, this, &TForm1::WaterTick);
     connect(&Timer3, &QTimer::timeout, this, [this] { game_.Timer3Timer(); });
     connect(&Timer4, &QTimer::timeout, this, [this] { game_.Timer4Timer(); });
     // Queued: the icon and the sound module come once the first picture is
@@ -298,6 +306,8 @@ bool TForm1::LoadPicture(PictureId id, const std::string& file) {
 // digits are, are shown as one: each is widened leftwards to meet the one
 // before, which the toolkit then merges cheaply, so a water tick repaints two
 // rectangles, not seven. The 2-pixel gaps show BackBuffer like the rest.
+// A water tick's rectangles are held, the band as one, and shown together
+// when the tick ends.
 void TForm1::BoardChanged(Rect area) {
     constexpr int kLargestGap = 2;
     Rect& band = lastChanged_;
@@ -309,7 +319,18 @@ void TForm1::BoardChanged(Rect area) {
     } else {
         band = area;
     }
-    PaintBox1->ShowChanged(QRect(area.left, area.top, area.width(), area.height()));
+    const QRect changed(area.left, area.top, area.width(), area.height());
+    if (!holdingTickAreas_) {
+        PaintBox1->ShowChanged(changed);
+    } else if (QRect* last = tickAreaCount_ > 0 ? &tickAreas_[tickAreaCount_ - 1] : nullptr;
+               continuesBand && last && last->top() == changed.top() &&
+               last->bottom() == changed.bottom() && last->right() + 1 == changed.left()) {
+        last->setRight(changed.right());
+    } else if (tickAreaCount_ < tickAreas_.size()) {
+        tickAreas_[tickAreaCount_++] = changed;
+    } else {
+        PaintBox1->ShowChanged(changed);
+    }
 }
 
 QTimer& TForm1::timer(TimerId id) {

@@ -2,6 +2,7 @@
 // The main window: the board surface, its buttons and result picture, the
 // four timers, the twelve pictures and the game they all serve.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ public:
     void Button2Click();  // "設定": opens the difficulty window
     // The start delay runs out now, as its timer running out would have it.
     void RunOutDelay();
+
+    // One water tick, as Timer2 runs it: the rules' tick, then the few
+    // rectangles it changed shown at once (BoardSurface::ShowNow).
+    void WaterTick();
 
     // Shows a result picture read from its file in Image1.
     void ShowResultPicture(QImage picture);
@@ -134,6 +139,10 @@ private:
     // drawn on alongside them; BackBuffer stays exact for the normal window.
     std::unique_ptr<PictureSet> largerPictures_;
     Rect lastChanged_;  // the band of rectangles last handed to the board surface's update
+    // While a water tick runs, the rectangles it changed, shown when it ends.
+    bool holdingTickAreas_ = false;
+    std::array<QRect, 8> tickAreas_;
+    std::size_t tickAreaCount_ = 0;
     PictureSet pictures_;
     BoardCanvas canvas_{pictures_, this};
     SeededRandom clockRandom_;
