@@ -7,10 +7,13 @@ namespace dromly {
 BoardCanvas::BoardCanvas(PictureSet& pictures, BoardDamageListener* listener)
     : pictures_(pictures), listener_(listener) {}
 
+// A copy that changes no pixel (a digit of the score that stays) asks for no
+// repaint: the screen shows those pixels already.
 void BoardCanvas::DrawOnBoard(PictureId picture, Rect source, Rect dest) {
-    pictures_[PictureId::BackBuffer].CopyRect(pictures_[picture], source, dest);
-    if (mirror_) (*mirror_)[PictureId::BackBuffer].CopyRect((*mirror_)[picture], source, dest);
-    Changed(dest);
+    bool changed = pictures_[PictureId::BackBuffer].CopyRect(pictures_[picture], source, dest);
+    if (mirror_)
+        changed |= (*mirror_)[PictureId::BackBuffer].CopyRect((*mirror_)[picture], source, dest);
+    if (changed) Changed(dest);
 }
 
 void BoardCanvas::DrawLine(Point from, Point to) {
@@ -22,9 +25,9 @@ void BoardCanvas::DrawLine(Point from, Point to) {
 }
 
 void BoardCanvas::PastePicture(PictureId from, Rect source, PictureId into, Rect dest) {
-    pictures_[into].CopyRect(pictures_[from], source, dest);
-    if (mirror_) (*mirror_)[into].CopyRect((*mirror_)[from], source, dest);
-    if (into == PictureId::BackBuffer) Changed(dest);
+    bool changed = pictures_[into].CopyRect(pictures_[from], source, dest);
+    if (mirror_) changed |= (*mirror_)[into].CopyRect((*mirror_)[from], source, dest);
+    if (changed && into == PictureId::BackBuffer) Changed(dest);
 }
 
 void BoardCanvas::Changed(Rect area) {

@@ -34,8 +34,8 @@ void Picture::Replace(QImage image, int scale) {
     height_ = image_.height() / scale;
 }
 
-void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
-    if (from.scale_ != scale_) return;  // never scaled; the picture set keeps one scale
+bool Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
+    if (from.scale_ != scale_) return false;  // never scaled; the picture set keeps one scale
     const QImage& in = from.image();
     QImage& out = pixels();
     const int s = scale_;
@@ -51,7 +51,7 @@ void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
     sy += skipY, dy += skipY, height -= skipY;
     width = std::min({width, in.width() - sx, out.width() - dx});
     height = std::min({height, in.height() - sy, out.height() - dy});
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return false;
     const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     // One detach check for the whole copy, not one per row: a water tick
     // copies six digits of twenty rows each.
@@ -60,8 +60,15 @@ void Picture::CopyRect(const Picture& from, Rect source, Rect dest) {
     // pixels.
     uchar* to = out.bits() + dy * outStride + dx * qsizetype(sizeof(QRgb));
     const uchar* at = in.constBits() + sy * inStride + sx * qsizetype(sizeof(QRgb));
-    for (int row = 0; row < height; ++row, at += inStride, to += outStride)
+    // A row that already holds the source's pixels is left alone: most of a
+    // score row's digits are the ones it showed.
+    bool changed = false;
+    for (int row = 0; row < height; ++row, at += inStride, to += outStride) {
+        if (std::memcmp(to, at, rowBytes) == 0) continue;
         std::memmove(to, at, rowBytes);
+        changed = true;
+    }
+    return changed;
 }
 
 // One of the game's pixels: a square of scale × scale held pixels.

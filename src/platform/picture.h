@@ -26,8 +26,8 @@ public:
 
     // Copies `source` of `from` onto `dest` (same size) of this picture; the
     // parts that fall outside either picture are left out. Both pictures are
-    // held at the same scale.
-    void CopyRect(const Picture& from, Rect source, Rect dest);
+    // held at the same scale. Says whether any pixel changed.
+    bool CopyRect(const Picture& from, Rect source, Rect dest);
     // A classic line-to: the pixels from `from` towards `to`, without `to`'s own.
     void DrawLine(Point from, Point to, Colour colour);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/board_canvas.h"
+
 namespace dromly {
 namespace {
 
@@ -61,6 +63,40 @@ TEST(PictureCopy, CopiesOneToOneAndClipsAtTheEdges) {
 
     into.CopyRect(from, {0, 0, 20, 20}, {25, 25, 45, 45});  // mostly beyond the picture
     EXPECT_EQ(into.image().pixel(29, 29), qRgb(4, 4, 7));
+}
+
+TEST(PictureCopy, SaysWhetherAnyPixelChanged) {
+    Picture from(20, 20), into(30, 30);
+    QImage source(20, 20, QImage::Format_RGB32);
+    source.fill(qRgb(1, 2, 3));
+    from.Replace(source);
+    EXPECT_TRUE(into.CopyRect(from, {0, 0, 10, 10}, {0, 0, 10, 10}));
+    EXPECT_FALSE(into.CopyRect(from, {0, 0, 10, 10}, {0, 0, 10, 10})) << "the same pixels again";
+    source.setPixel(9, 9, qRgb(4, 5, 6));  // the last pixel of the copy's last row
+    from.Replace(source);
+    EXPECT_TRUE(into.CopyRect(from, {0, 0, 10, 10}, {0, 0, 10, 10}));
+    EXPECT_EQ(into.image().pixel(9, 9), qRgb(4, 5, 6));
+    EXPECT_FALSE(into.CopyRect(from, {0, 0, 20, 20}, {30, 30, 50, 50})) << "wholly beyond";
+}
+
+// The score row is drawn whole at every tick; only the digits that change
+// need reach the screen.
+TEST(BoardCanvasDamage, OnlyACopyThatChangesPixelsAsksForARepaint) {
+    struct Areas final : BoardDamageListener {
+        std::vector<Rect> told;
+        void BoardChanged(Rect area) override { told.push_back(area); }
+    } areas;
+    PictureSet pictures;
+    BoardCanvas canvas(pictures, &areas);
+    QImage digits(132, 20, QImage::Format_RGB32);
+    digits.fill(qRgb(200, 0, 0));
+    pictures[PictureId::ScoreDigits].Replace(digits);
+    const Rect digit{0, 0, 12, 20}, place{663, 113, 675, 133};
+    canvas.DrawOnBoard(PictureId::ScoreDigits, digit, place);
+    canvas.DrawOnBoard(PictureId::ScoreDigits, digit, place);
+    ASSERT_EQ(areas.told.size(), 1u);
+    EXPECT_EQ(areas.told[0].left, place.left);
+    EXPECT_EQ(areas.told[0].bottom, place.bottom);
 }
 
 }  // namespace
