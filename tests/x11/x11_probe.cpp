@@ -3,13 +3,16 @@
 // every time it is shown; the main window keeps its task-bar entry. Every
 // window carries the game's icon. The water's ticks reach the server.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <thread>
 #include <vector>
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "backing_store_image.h"
+#include "painted_regions.h"
 #include "platform/japanese_fonts.h"
 #include "private_user_folders.h"
 #include "side_fixture.h"
@@ -146,14 +150,25 @@ TEST(UnderX, EveryWindowCarriesTheGameIcon) {
     }
 }
 
-// `area` of a window of depth 24 as the server holds it.
+// A connection of the test's own, as another client of the server.
+xcb_connection_t* Other() {
+    static xcb_connection_t* const other = xcb_connect(nullptr, nullptr);
+    return other;
+}
+
+// Waits until the server has done everything asked on the other connection.
+void SyncOther() {
+    std::free(xcb_get_input_focus_reply(Other(), xcb_get_input_focus(Other()), nullptr));
+}
+
+// `area` of a window of depth 24 as the server holds it, read on the other
+// connection: what the game has not yet sent is not there.
 QImage ServerPixels(QWidget& window, QRect area) {
-    xcb_get_image_reply_t* reply =
-        xcb_get_image_reply(Connection(),
-                            xcb_get_image(Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP,
-                                          static_cast<xcb_window_t>(window.winId()), area.x(),
-                                          area.y(), area.width(), area.height(), ~0u),
-                            nullptr);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        Other(),
+        xcb_get_image(Other(), XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window.winId()),
+                      area.x(), area.y(), area.width(), area.height(), ~0u),
+        nullptr);
     QImage image;
     if (reply && reply->depth == 24 &&
         xcb_get_image_data_length(reply) == area.width() * area.height() * 4) {
@@ -166,33 +181,92 @@ QImage ServerPixels(QWidget& window, QRect area) {
     return image;
 }
 
-// A tick's rectangles go into the backing store without a repaint; they
-// must still be sent: the server shows BackBuffer all over the board, with
-// no event handled after the ticks.
+// The device pixels of the board, uncovered by its controls, that the server
+// shows otherwise than BackBuffer holds them; `first` names the first.
+int BoardDiffering(TForm1& form1, std::string* first) {
+    const QImage shown = ServerPixels(form1, form1.PaintBox1->geometry());
+    if (shown.isNull()) return -1;
+    const QImage& held = form1.pictures()[PictureId::BackBuffer].image();
+    int count = 0;
+    for (const QRect& rect : UncoveredPart(*form1.PaintBox1))
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (shown.pixel(x, y) != held.pixel(x, y) && count++ == 0)
+                    *first = std::to_string(x) + "," + std::to_string(y);
+    return count;
+}
+
+// Start, the water's start and its first tick; then, once the window's own
+// repaints are over (so that nothing painted afterwards covers for them),
+// four ticks more with no event handled: five ticks of the source's six.
+void RunFiveTicks(TForm1& form1) {
+    std::string first;
+    QTest::mouseClick(form1.Button1, Qt::LeftButton);
+    QMetaObject::invokeMethod(&form1.Timer1, "timeout");
+    form1.Timer2.setInterval(3'600'000);  // only the test's own ticks
+    QMetaObject::invokeMethod(&form1.Timer2, "timeout");
+    ASSERT_TRUE(WaitUntil([&] { return BoardDiffering(form1, &first) == 0; }, 2000))
+        << "Start's repaint, first at " << first;
+    PaintedRegions painted;
+    form1.PaintBox1->installEventFilter(&painted);
+    for (int quiet = 0, rounds = 0; quiet < 8 && rounds < 40; ++rounds) {
+        painted.region = {};
+        QTest::qWait(100);
+        quiet = painted.region.isEmpty() ? quiet + 1 : 0;
+    }
+    const std::int64_t before = form1.PaintBox1->PixelsShownStraight();
+    for (int tick = 0; tick < 4; ++tick) QMetaObject::invokeMethod(&form1.Timer2, "timeout");
+    EXPECT_GT(form1.PaintBox1->PixelsShownStraight(), before);
+    EXPECT_TRUE(form1.Timer2.isActive()) << "the water still runs";
+}
+
+// A tick's rectangles are sent without a repaint, by the tick itself: the
+// server shows BackBuffer all over the board with no event of the game's
+// handled after the ticks.
 TEST(UnderX, TheWatersTicksReachTheServer) {
     SideWindows w;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form1));
-    const QImage& held = w.form1.pictures()[PictureId::BackBuffer].image();
+    RunFiveTicks(w.form1);
     std::string first;
-    const auto differing = [&] {
-        const QImage shown = ServerPixels(w.form1, w.form1.PaintBox1->geometry());
-        if (shown.isNull()) return -1;
-        int count = 0;
-        for (const QRect& rect : UncoveredPart(*w.form1.PaintBox1))
-            for (int y = rect.top(); y <= rect.bottom(); ++y)
-                for (int x = rect.left(); x <= rect.right(); ++x)
-                    if (shown.pixel(x, y) != held.pixel(x, y) && count++ == 0)
-                        first = std::to_string(x) + "," + std::to_string(y);
-        return count;
-    };
-    QTest::mouseClick(w.form1.Button1, Qt::LeftButton);
-    QMetaObject::invokeMethod(&w.form1.Timer1, "timeout");
-    ASSERT_TRUE(WaitUntil([&] { return differing() == 0; }, 2000)) << "Start's repaint";
+    // The server may take a moment, but no event of the game's is handled meanwhile.
+    for (int tries = 0; BoardDiffering(w.form1, &first) != 0 && tries < 200; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(BoardDiffering(w.form1, &first), 0) << "first at " << first;
+}
 
-    const std::int64_t before = w.form1.PaintBox1->PixelsShownStraight();
-    for (int tick = 0; tick < 5; ++tick) QMetaObject::invokeMethod(&w.form1.Timer2, "timeout");
-    EXPECT_GT(w.form1.PaintBox1->PixelsShownStraight(), before);
-    EXPECT_EQ(differing(), 0) << "first at " << first;
+// Another client's window laid over the board and taken away again: the
+// board comes back as BackBuffer holds it, the ticks' water included, as
+// soon as the game has answered the server's expose (the toolkit sends it
+// again from its backing store, painting nothing anew).
+TEST(UnderX, TheBoardComesBackWholeWhenACoveringWindowGoes) {
+    SideWindows w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form1));
+    RunFiveTicks(w.form1);
+    std::string first;
+    for (int tries = 0; BoardDiffering(w.form1, &first) != 0 && tries < 200; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    const QPoint at = w.form1.PaintBox1->mapToGlobal(QPoint(0, 0));
+    const QSize size = w.form1.PaintBox1->size();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Other())).data;
+    const xcb_window_t cover = xcb_generate_id(Other());
+    const std::uint32_t values[] = {screen->black_pixel, 1};  // black, no window manager's
+    xcb_create_window(Other(), XCB_COPY_FROM_PARENT, cover, screen->root,
+                      static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()),
+                      static_cast<std::uint16_t>(size.width()),
+                      static_cast<std::uint16_t>(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(Other(), cover);
+    SyncOther();
+    ASSERT_GT(BoardDiffering(w.form1, &first), 1000) << "the cover hides the board";
+    xcb_destroy_window(Other(), cover);
+    SyncOther();
+    // Only until the board is back from under the cover, nothing after.
+    for (int tries = 0; BoardDiffering(w.form1, &first) > 1000 && tries < 200; ++tries) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(BoardDiffering(w.form1, &first), 0) << "first at " << first;
 }
 
 }  // namespace

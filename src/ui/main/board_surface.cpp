@@ -12,6 +12,7 @@
 
 #include "board_overlay.h"
 #include "press_position.h"
+#include "x_window_put.h"
 
 namespace dromly {
 namespace {
@@ -42,6 +43,8 @@ BoardSurface::BoardSurface(const Picture& backBuffer, QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
 }
 
+BoardSurface::~BoardSurface() = default;
+
 void BoardSurface::AddOverlay(const BoardOverlay* overlay) {
     overlays_.push_back(overlay);
 }
@@ -58,19 +61,15 @@ void BoardSurface::ShowChanged(QRect area) {
 void BoardSurface::ShowNow(std::span<const QRect> areas) {
     QRect straight[kMostStraight];
     std::size_t count = 0;
-    QRegion inWindow;
     const bool possible = MayCopyStraight();
-    const QPoint origin = mapTo(window(), QPoint(0, 0));
     for (const QRect& area : areas) {
         const QRect shown(area.topLeft() * scale_, area.size() * scale_);
-        if (possible && count < kMostStraight && rect().contains(shown) && NothingOver(shown)) {
+        if (possible && count < kMostStraight && rect().contains(shown) && NothingOver(shown))
             straight[count++] = shown;
-            inWindow += shown.translated(origin);
-        } else {
+        else
             update(shown);
-        }
     }
-    if (count > 0 && !CopyStraight({straight, count}, inWindow))
+    if (count > 0 && !CopyStraight({straight, count}))
         for (std::size_t i = 0; i < count; ++i) update(straight[i]);
 }
 
@@ -110,14 +109,34 @@ bool BoardSurface::NothingOver(QRect area) const {
     return true;
 }
 
-// Copies `areas` (the surface's coordinates, `inWindow` the same in the
-// window's) into the backing store and sends them; false, with nothing
-// sent, if the store is not a 32-bit image holding them all.
-bool BoardSurface::CopyStraight(std::span<const QRect> areas, const QRegion& inWindow) {
+// The window's own way to the X server, made once for each X window.
+XWindowPut* BoardSurface::WindowPut() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const WId id = window()->windowHandle()->winId();
+    if (id != putWindow_) {
+        toX_ = XWindowPut::For(*window());
+        putWindow_ = id;
+    }
+    return toX_.get();
+}
+
+// Copies `areas` (the surface's coordinates) into the backing store and
+// sends them; false, with nothing sent, if the store is not a 32-bit image
+// holding them all.
+//
+// Under X the toolkit would send them to a picture of the window it keeps on
+// the server and copy them from there into the window, five requests and
+// twice the server's work; they go straight into the window instead. The
+// store is still told of them (beginPaint), so that the toolkit brings its
+// picture on the server up to date before it next copies from there, as it
+// does when part of the window comes back from under another.
+bool BoardSurface::CopyStraight(std::span<const QRect> areas) {
     QBackingStore* store = backingStore();
     const QImage& source = backBuffer_->image();
     const int ratio = backBuffer_->scale() / scale_;  // device pixels a surface pixel
     const QPoint origin = mapTo(window(), QPoint(0, 0));
+    QRegion inWindow;
+    for (const QRect& area : areas) inWindow += area.translated(origin);
     store->beginPaint(inWindow);
     QPaintDevice* device = store->paintDevice();
     QImage* target =
@@ -127,21 +146,26 @@ bool BoardSurface::CopyStraight(std::span<const QRect> areas, const QRegion& inW
         fits = source.rect().contains(QRect(areas[i].topLeft() * ratio, areas[i].size() * ratio)) &&
                target->rect().contains(
                    QRect((origin + areas[i].topLeft()) * ratio, areas[i].size() * ratio));
+    XWindowPut* toX = fits ? WindowPut() : nullptr;
     if (fits) {
         uchar* bits = target->bits();
         const qsizetype stride = target->bytesPerLine();
         for (const QRect& area : areas) {
-            const QPoint from = area.topLeft() * ratio;
+            const QRect from(area.topLeft() * ratio, area.size() * ratio);
             const QPoint to = (origin + area.topLeft()) * ratio;
-            const std::size_t bytes = sizeof(QRgb) * static_cast<std::size_t>(area.width() * ratio);
-            for (int row = 0; row < area.height() * ratio; ++row)
+            const std::size_t bytes = sizeof(QRgb) * static_cast<std::size_t>(from.width());
+            for (int row = 0; row < from.height(); ++row)
                 std::memcpy(bits + (to.y() + row) * stride + to.x() * sizeof(QRgb),
                             source.constScanLine(from.y() + row) + from.x() * sizeof(QRgb), bytes);
+            if (toX) toX->Put(source, from, to);
             shownStraight_ += static_cast<std::int64_t>(area.width()) * area.height();
         }
     }
     store->endPaint();
-    if (fits) store->flush(inWindow, window()->windowHandle());
+    if (toX)
+        toX->Send();
+    else if (fits)
+        store->flush(inWindow, window()->windowHandle());
     return fits;
 }
 

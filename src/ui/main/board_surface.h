@@ -3,6 +3,7 @@
 // (any button, the second press of a double-click too) to the game.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QRegion;
 namespace dromly {
 
 class BoardOverlay;
+class XWindowPut;
 
 // While enabled (a game runs) the surface keeps the keyboard focus: Tab does
 // not move it on. The keys of keyboard play act on it (game_keys.h).
@@ -23,6 +25,7 @@ class BoardSurface final : public QWidget {
     Q_OBJECT
 public:
     BoardSurface(const Picture& backBuffer, QWidget* parent);
+    ~BoardSurface() override;
 
     // Painted over BackBuffer in the order added; each overlay asks for its
     // own repaints (ShowChanged) when it comes, goes or moves.
@@ -60,13 +63,16 @@ private:
     // BackBuffer: no overlay and no other widget over it.
     bool NothingOver(QRect area) const;
     bool MayCopyStraight() const;
-    bool CopyStraight(std::span<const QRect> areas, const QRegion& inWindow);
+    bool CopyStraight(std::span<const QRect> areas);
+    XWindowPut* WindowPut();
 
     const Picture* backBuffer_;
     int scale_ = 1;
     std::vector<const BoardOverlay*> overlays_;
     bool painted_ = false;
     std::int64_t shownStraight_ = 0;
+    std::unique_ptr<XWindowPut> toX_;  // null when not under X, or not for this window
+    WId putWindow_ = 0;                // the X window toX_ was made for
 };
 
 }  // namespace dromly
