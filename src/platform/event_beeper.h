@@ -4,6 +4,7 @@
 // wait for the sound and never cut the water's loop short, nor one another.
 
 #include <functional>
+#include <vector>
 
 #include "game/host.h"
 #include "platform/sound_module.h"
@@ -25,8 +26,16 @@ public:
     void SetMuted(bool muted) { muted_ = muted; }
     bool Muted() const { return muted_; }
 
+    // Beeps while held wait, in order, for the release: the window holds
+    // them until its first picture is on the screen, so that a beep of the
+    // first water tick does not load the sound module in the picture's way.
+    void Hold() { held_ = true; }
+    void Release();
+
 private:
     bool muted_ = false;
+    bool held_ = false;
+    std::vector<BeepKind> waiting_;
     std::function<void()> plainBeep_;
     SoundModule& module_;
 };

@@ -1,12 +1,16 @@
 #include "platform/event_beeper.h"
 
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include "platform/sound_backend.h"
 
 namespace dromly {
 namespace {
@@ -60,6 +64,51 @@ TEST(EventBeeper, AMutedBeeperIsSilentUntilUnmuted) {
     beeper.SetMuted(false);
     beeper.Beep(BeepKind::Bell);
     EXPECT_EQ(plainBeeps, 1);
+}
+
+// Plays every event sound it is asked for, and keeps their ids.
+class EventRecorder final : public SoundBackend {
+public:
+    explicit EventRecorder(std::vector<std::string>& played) : played_(played) {}
+    bool PlayEvent(const char* eventId) override {
+        played_.emplace_back(eventId);
+        return true;
+    }
+    void StartLoop(const WaveImage&) override {}
+    void StopLoop() override {}
+    void SuspendLoop() override {}
+    void ResumeLoop() override {}
+    bool HasLoop() const override { return false; }
+    bool IsLooping() const override { return false; }
+
+private:
+    std::vector<std::string>& played_;
+};
+
+// Beeps made while the beeper is held reach neither the module nor the plain
+// beep; the release plays them in order, unless a mute came in between, and
+// later beeps sound at once.
+TEST(EventBeeper, HeldBeepsSoundAtTheReleaseInOrderUnlessMutedMeanwhile) {
+    for (const bool mutedMeanwhile : {false, true}) {
+        std::vector<std::string> played;
+        SoundModule module(std::make_unique<EventRecorder>(played));
+        int plainBeeps = 0;
+        EventBeeper beeper([&] { ++plainBeeps; }, module);
+        beeper.Hold();
+        beeper.Beep(BeepKind::Warning);
+        beeper.Beep(BeepKind::Ok);
+        EXPECT_TRUE(played.empty());
+        beeper.SetMuted(mutedMeanwhile);
+        beeper.Release();
+        beeper.SetMuted(false);
+        beeper.Beep(BeepKind::Bell);
+        const std::vector<std::string> expected =
+            mutedMeanwhile
+                ? std::vector<std::string>{"bell"}
+                : std::vector<std::string>{"dialog-warning", "dialog-information", "bell"};
+        EXPECT_EQ(played, expected) << "muted meanwhile: " << mutedMeanwhile;
+        EXPECT_EQ(plainBeeps, 0);
+    }
 }
 
 }  // namespace

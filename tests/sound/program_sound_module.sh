@@ -40,12 +40,25 @@ ldd "$program" "$module" | grep -E 'libQt6Multimedia|libQt6Network' &&
   fail "the toolkit's multimedia or network part is linked (above)"
 
 echo "== started on a display, it loads the module from beside itself after its first paint"
-# Runs the program for 3 s; the trace shows the writes to the X server and the files opened.
-# The test runner asks for offscreen windows; these must reach the display.
+# Runs the program until it has opened its module and half a second more
+# (at most 30 s, as a busy machine is slow under the trace); the trace shows
+# the writes to the X server and the files opened. The test runner asks for
+# offscreen windows; these must reach the display.
+module_opened() {
+  grep -n "openat(.*\"$module\"" "$work/trace" 2>/dev/null | grep -v ENOENT | head -n 1 | cut -d: -f1
+}
 (cd "$data" && QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x1024x24" \
   strace -f -qq -e trace=openat,writev,sendmsg -e signal=none -o "$work/trace" \
-  timeout 3 "$program") >/dev/null 2>"$work/stderr"
-opened=$(grep -n "openat(.*\"$module\"" "$work/trace" | grep -v ENOENT | head -n 1 | cut -d: -f1)
+  sh -c 'echo $$ >"$1"; shift; exec timeout 30 "$@"' sh "$work/pid" "$program") \
+  >/dev/null 2>"$work/stderr" &
+runner=$!
+for _ in $(seq 300); do
+  [ -n "$(module_opened)" ] && { sleep 0.5; break; }
+  sleep 0.1
+done
+[ -s "$work/pid" ] && kill "$(cat "$work/pid")" 2>/dev/null
+wait "$runner"
+opened=$(module_opened)
 # The board's picture going to the server: the first large write to the
 # display, or the first shared-memory segment handed to it (a descriptor
 # sent along), as the whole window's picture goes where the server takes one.

@@ -187,12 +187,15 @@ void TForm1::ConnectHandlers() {
     connect(&Timer3, &QTimer::timeout, this, [this] { game_.Timer3Timer(); });
     connect(&Timer4, &QTimer::timeout, this, [this] { game_.Timer4Timer(); });
     // Queued: the icon and the sound module come once the first picture is
-    // on its way to the screen, not in its way.
+    // on its way to the screen, not in its way; so do the beeps before it
+    // (the first water tick's), which would load the module.
+    beeper_.Hold();
     connect(
         PaintBox1, &BoardSurface::FirstPainted, this,
-        [] {
+        [this] {
             UseGameIconOnEveryWindow();
             SoundModule::Shared().Backend();
+            beeper_.Release();
         },
         Qt::QueuedConnection);
 }
