@@ -60,6 +60,15 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 unset QT_QPA_PLATFORM
 
+# The game and the bare window run in a home and user folders of their own
+# (set after the build, which keeps the caller's compiler cache): a
+# measurement never reads or writes the player's comforts and best scores,
+# nor finds the player's sound server.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+unset PULSE_SERVER
+
 if [ "${SOUND_SERVER:-0}" = 1 ]; then
   mkdir -m 700 "$work/pa-home" "$work/pa-run"
   HOME=$work/pa-home XDG_RUNTIME_DIR=$work/pa-run pulseaudio -n --daemonize=no --exit-idle-time=-1 \
