@@ -138,23 +138,29 @@ mkdir "$elsewhere"
 (cd "$elsewhere" && PATH=$root/bin:$PATH QT_QPA_PLATFORM=offscreen \
   exec strace -f -qq -y -e trace=execve,openat -o "$work/trace" "$exec_command") >"$work/stdout" 2>"$work/stderr" &
 strace_pid=$!
-sleep 2
+# What a start opens (the default look, the badges, digits, obstacle,
+# celebration pictures, the sound, the first game's result picture), as the
+# rules list it: each from the installed data folder, and no other data file.
+mapfile -t read_at_start < <("$build/tools/data/dromly-data" --list-start)
+[ ${#read_at_start[@]} -gt 0 ] || fail "dromly-data --list-start names no files"
+module=$root/libexec/dromly/dromly-sound.so
+# The start is over once all of them and the sound module (loaded after the
+# first picture) are open, or after 30 s, as a busy machine is slow under the trace.
+start_done() {
+  grep -qF "<$module>" "$work/trace" 2>/dev/null || return 1
+  for f in "${read_at_start[@]}"; do grep -qF "<$data/$f>" "$work/trace" || return 1; done
+}
+for _ in $(seq 300); do start_done && break; sleep 0.1; done
 # The trace begins with strace's child starting the launcher, which execs
 # the game in the same process.
 game_pid=$(head -n 1 "$work/trace" 2>/dev/null | cut -d' ' -f1)
 if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
   stop_pid "$game_pid"
 else
-  fail "the game is not running two seconds after its start"
+  fail "the game is not running after its start"
 fi
 game_pid=
 stop_pid "$strace_pid"
-
-# What a start opens (the default look, the badges, digits, obstacle,
-# celebration pictures, the sound, the first game's result picture), as the
-# rules list it: each from the installed data folder, and no other data file.
-mapfile -t read_at_start < <("$build/tools/data/dromly-data" --list-start)
-[ ${#read_at_start[@]} -gt 0 ] || fail "dromly-data --list-start names no files"
 # The descriptor's path shows in the open's result, which a file opened on
 # another thread meanwhile has on a line of its own ("<... openat resumed>").
 for f in "${read_at_start[@]}"; do
@@ -166,7 +172,6 @@ opened_elsewise=$(LC_ALL=C comm -13 <(printf '%s\n' "${read_at_start[@]}" | LC_A
 [ -z "$opened_elsewise" ] ||
   fail "a start opened data files that dromly-data --list-start does not name: $opened_elsewise"
 # The sound module, beside the installed program, loaded from there.
-module=$root/libexec/dromly/dromly-sound.so
 [ -f "$module" ] || fail "the sound module is not installed beside the program: $module"
 grep -F "\"$module\"" "$work/trace" | grep -qF "<$module>" ||
   fail "the installed game did not load its sound module from $module"
