@@ -14,13 +14,19 @@ inline constexpr std::int32_t kWaitingPieces = 20;
 struct Course {
     std::int32_t gapCell = 0;   // the empty cell right of the source
     std::uint8_t gapPiece = 0;  // the piece that joins the source to the waiting pieces
+    std::int32_t pieces = 0;    // the waiting pieces
 };
 
-// Runs Start until its source faces right with room for the course, then
-// clears every other cell's code and lays the waiting pieces in a snake
-// along the rows below. The pictures are left as Start drew them. A
-// gapCell of 0 says that Start failed.
-Course LayCourse(Game& game);
+// How the waiting pieces wind from the source's row down: straight along each
+// row and back along the next, or bends alone, winding up and down between
+// two rows at a time (the water's area then has the most edges).
+enum class CourseShape { Snake, Bends };
+
+// Runs Start until its source faces right with room for `pieces` waiting
+// pieces, then clears every other cell's code and lays them. The pictures
+// are left as Start drew them. A gapCell of 0 says that Start failed.
+Course LayCourse(Game& game, std::int32_t pieces = kWaitingPieces,
+                 CourseShape shape = CourseShape::Snake);
 
 // The point of the gap on the board surface.
 Point GapPoint(const Course& course);

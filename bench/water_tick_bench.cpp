@@ -1,12 +1,13 @@
 // One water tick, and one at a stroke's end, through the real window as the
-// water timer runs it; and the tick with the drawing code alone, to tell the
-// game's share.
+// water timer runs it; a tick far along a long path; and the tick with the
+// drawing code alone, to tell the game's share.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
 #include "bench_window.h"
 #include "canvas_host.h"
 #include "course.h"
+#include "store_record.h"
 #include "tally.h"
 #include "water_state.h"
 
@@ -61,6 +62,64 @@ void BM_WaterTickAtStrokeEnd(benchmark::State& state) {
     Report(state, tally, window);
 }
 BENCHMARK(BM_WaterTickAtStrokeEnd);
+
+// A path of bends over most of the board, long enough for the longest
+// measurement, whose water has bends all along and no straight stretch.
+constexpr std::int32_t kLongPathPieces = 120;
+constexpr std::int64_t kTicksMeasured = 1000;
+
+std::int64_t TicksOfPath(const Game& game) {
+    std::int64_t ticks = 0;
+    for (std::int32_t k = 1; k <= game.WaterStrokes.Points.size() && game.WaterStrokes.Points[k];
+         ++k)
+        ticks += game.WaterStrokes.Ticks[k];
+    return ticks;
+}
+
+// The tick after state.range(0) ticks of water along a long path with no
+// press, each tick shown as the timer shows it: what is kept of the ticks
+// shown so far must not make the next one dearer. Under X, the rectangles
+// the backing store then has yet to send to the server (store_rects) and
+// the CPU of sending them (store_send_us), as the next expose would.
+void BM_WaterTickAlongLongPath(benchmark::State& state) {
+    BenchWindow& window = BenchWindow::Get();
+    if (!window.Problems().isEmpty()) {
+        state.SkipWithError("some pictures could not be read");
+        return;
+    }
+    Game& game = window.game();
+    const Course course = LayCourse(game, kLongPathPieces, CourseShape::Bends);
+    window.StopAllTimers();
+    const std::int64_t before = state.range(0);
+    if (!JoinCourse(game, course) || TicksOfPath(game) < before + kTicksMeasured + 1) {
+        state.SkipWithError("the press did not lay a path long enough");
+        return;
+    }
+    StartWater(game);
+    window.Flush();
+    for (std::int64_t tick = 0; tick < before; ++tick) {
+        window.form1.WaterTick();
+        window.Flush();
+    }
+    window.TakePaintedPixels();
+    Tally tally;
+    for (auto _ : state) HandleAndRepaint(window, tally, [&] { window.form1.WaterTick(); });
+    Report(state, tally, window);
+    const test::StoreRecord record = test::SendStoreRecord(window.form1);
+    if (record.rects >= 0) {
+        state.counters["store_rects"] = static_cast<double>(record.rects);
+        state.counters["store_send_us"] = record.sendMicroseconds;
+    }
+    game.EndGame();
+    window.StopAllTimers();
+    window.Flush();
+}
+BENCHMARK(BM_WaterTickAlongLongPath)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Iterations(kTicksMeasured)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same tick with the window's drawing code alone: the rules, BackBuffer
 // and the canvas, with no widget told of the change. Its allocations are

@@ -1,7 +1,8 @@
 // Run under Xvfb on the xcb platform: each side window names the main window
 // in WM_TRANSIENT_FOR and asks to be left off the task bar and the pager,
 // every time it is shown; the main window keeps its task-bar entry. Every
-// window carries the game's icon. The water's ticks reach the server.
+// window carries the game's icon. The water's ticks reach the server, and
+// the backing store's record of them stays short.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "platform/japanese_fonts.h"
 #include "private_user_folders.h"
 #include "side_fixture.h"
+#include "store_record.h"
 #include "ui/main/board_surface.h"
 #include "wait_until.h"
 
@@ -234,20 +236,19 @@ TEST(UnderX, TheWatersTicksReachTheServer) {
     EXPECT_EQ(BoardDiffering(w.form1, &first), 0) << "first at " << first;
 }
 
-// Another client's window laid over the board and taken away again: the
-// board comes back as BackBuffer holds it, the ticks' water included, as
-// soon as the game has answered the server's expose (the toolkit sends it
-// again from its backing store, painting nothing anew).
-TEST(UnderX, TheBoardComesBackWholeWhenACoveringWindowGoes) {
-    SideWindows w;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form1));
-    RunFiveTicks(w.form1);
-    std::string first;
-    for (int tries = 0; BoardDiffering(w.form1, &first) != 0 && tries < 200; ++tries)
+// Waits, handling no event of the game's, until the server shows the board
+// as BackBuffer holds it; the pixels that still differ.
+int WaitForTheBoard(TForm1& form1, std::string* first) {
+    for (int tries = 0; BoardDiffering(form1, first) != 0 && tries < 200; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return BoardDiffering(form1, first);
+}
 
-    const QPoint at = w.form1.PaintBox1->mapToGlobal(QPoint(0, 0));
-    const QSize size = w.form1.PaintBox1->size();
+// Another client's window laid over the board and taken away again, then
+// the game's answer to the server's expose; the pixels that then differ.
+int BoardAfterACover(TForm1& form1, std::string* first) {
+    const QPoint at = form1.PaintBox1->mapToGlobal(QPoint(0, 0));
+    const QSize size = form1.PaintBox1->size();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Other())).data;
     const xcb_window_t cover = xcb_generate_id(Other());
     const std::uint32_t values[] = {screen->black_pixel, 1};  // black, no window manager's
@@ -258,15 +259,66 @@ TEST(UnderX, TheBoardComesBackWholeWhenACoveringWindowGoes) {
                       screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
     xcb_map_window(Other(), cover);
     SyncOther();
-    ASSERT_GT(BoardDiffering(w.form1, &first), 1000) << "the cover hides the board";
+    EXPECT_GT(BoardDiffering(form1, first), 1000) << "the cover hides the board";
     xcb_destroy_window(Other(), cover);
     SyncOther();
     // Only until the board is back from under the cover, nothing after.
-    for (int tries = 0; BoardDiffering(w.form1, &first) > 1000 && tries < 200; ++tries) {
+    for (int tries = 0; BoardDiffering(form1, first) > 1000 && tries < 200; ++tries) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(BoardDiffering(w.form1, &first), 0) << "first at " << first;
+    return BoardDiffering(form1, first);
+}
+
+// The board comes back from under another client's window as BackBuffer
+// holds it, the ticks' water included, as soon as the game has answered the
+// server's expose (the toolkit sends it again from its backing store,
+// painting nothing anew).
+TEST(UnderX, TheBoardComesBackWholeWhenACoveringWindowGoes) {
+    SideWindows w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form1));
+    RunFiveTicks(w.form1);
+    std::string first;
+    WaitForTheBoard(w.form1, &first);
+    EXPECT_EQ(BoardAfterACover(w.form1, &first), 0) << "first at " << first;
+}
+
+// Shows `steps` single pixels of BackBuffer straight, as the ticks show their
+// rectangles, each drawn anew first, down a staircase over the board, twice
+// side by side: no two of them join, as the lines of a path of many bends
+// do not.
+void ShowAStaircase(TForm1& form1, int steps) {
+    Picture& backBuffer = form1.pictures()[PictureId::BackBuffer];
+    const std::int64_t before = form1.PaintBox1->PixelsShownStraight();
+    for (int step = 0; step < steps; ++step) {
+        const int x = 40 + step % 400 + 160 * (step / 400 % 2), y = 40 + step % 400;
+        const auto shade = static_cast<std::uint8_t>(step * 7);
+        backBuffer.DrawLine({x, y}, {x + 1, y}, {shade, 255, static_cast<std::uint8_t>(~shade)});
+        const QRect pixel(x, y, 1, 1);
+        form1.PaintBox1->ShowNow({&pixel, 1});
+    }
+    EXPECT_EQ(form1.PaintBox1->PixelsShownStraight() - before, steps) << "all shown straight";
+}
+
+// The backing store is told of every straight copy and keeps a record of
+// what it has yet to send to its picture on the server; every copy then
+// costs in proportion to that record. However long the water runs without a
+// repaint, the record stays a few dozen rectangles long, and what the store
+// is handed on the way still brings the board back whole from under a cover.
+TEST(UnderX, TheStoresRecordStaysShortAlongALongPath) {
+    SideWindows w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form1));
+    RunFiveTicks(w.form1);
+    std::string first;
+    ShowAStaircase(w.form1, 800);
+    EXPECT_EQ(WaitForTheBoard(w.form1, &first), 0) << "first at " << first;
+    const StoreRecord record = SendStoreRecord(w.form1);
+    EXPECT_GE(record.rects, 0) << "the record could not be read";
+    EXPECT_LE(record.rects, 64) << "of 800 pixels shown straight";
+
+    ShowAStaircase(w.form1, 100);
+    EXPECT_EQ(WaitForTheBoard(w.form1, &first), 0) << "first at " << first;
+    EXPECT_EQ(BoardAfterACover(w.form1, &first), 0) << "first at " << first;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "board_overlay.h"
+#include "game/geometry.h"
 #include "press_position.h"
 #include "x_window_put.h"
 
@@ -19,6 +20,16 @@ namespace {
 
 // A water tick changes two rectangles, four at a stroke's end.
 constexpr std::size_t kMostStraight = 8;
+// Under X, the backing store's record of what it has yet to send to its
+// picture on the server takes every straight copy in, and each tick's
+// copies merge with it at a cost that grows with its rectangles. Only a
+// repaint or an expose empties it, so along a path of bends with neither it
+// grew to some 160 rectangles in 4,000 ticks: it is handed over after this
+// many ticks shown straight.
+constexpr int kTicksHeld = 32;
+// The board's right edge: a tick's rectangles left of it are the water's,
+// those right of it the score's.
+constexpr int kBoardRight = kBoardLeft + kColumns * kCellSize;
 
 // BackBuffer's pixels are opaque 32-bit ones: the same bits in each of these.
 bool HoldsOpaque32(QImage::Format format) {
@@ -129,7 +140,11 @@ XWindowPut* BoardSurface::WindowPut() {
 // twice the server's work; they go straight into the window instead. The
 // store is still told of them (beginPaint), so that the toolkit brings its
 // picture on the server up to date before it next copies from there, as it
-// does when part of the window comes back from under another.
+// does when part of the window comes back from under another. Every
+// kTicksHeld ticks one goes the toolkit's way instead, over the water's
+// rectangles since the last such tick and the score's: the toolkit sends
+// them to its picture, empties its record of them and copies them into the
+// window from there, as it does after a repaint.
 bool BoardSurface::CopyStraight(std::span<const QRect> areas) {
     QBackingStore* store = backingStore();
     const QImage& source = backBuffer_->image();
@@ -147,6 +162,12 @@ bool BoardSurface::CopyStraight(std::span<const QRect> areas) {
                target->rect().contains(
                    QRect((origin + areas[i].topLeft()) * ratio, areas[i].size() * ratio));
     XWindowPut* toX = fits ? WindowPut() : nullptr;
+    const bool handOver = toX && ++ticksHeld_ >= kTicksHeld;
+    if (toX)
+        for (const QRect& area : areas)
+            (area.left() < kBoardRight * scale_ ? heldOnBoard_ : heldBeside_) |=
+                area.translated(origin);
+    if (handOver) toX = nullptr;
     if (fits) {
         uchar* bits = target->bits();
         const qsizetype stride = target->bytesPerLine();
@@ -162,10 +183,15 @@ bool BoardSurface::CopyStraight(std::span<const QRect> areas) {
         }
     }
     store->endPaint();
-    if (toX)
+    if (toX) {
         toX->Send();
-    else if (fits)
+    } else if (handOver) {
+        store->flush(QRegion(heldOnBoard_) + heldBeside_, window()->windowHandle());
+        heldOnBoard_ = heldBeside_ = QRect();
+        ticksHeld_ = 0;
+    } else if (fits) {
         store->flush(inWindow, window()->windowHandle());
+    }
     return fits;
 }
 

@@ -73,6 +73,10 @@ private:
     std::int64_t shownStraight_ = 0;
     std::unique_ptr<XWindowPut> toX_;  // null when not under X, or not for this window
     WId putWindow_ = 0;                // the X window toX_ was made for
+    // Put straight since the backing store last sent them, in the window's
+    // coordinates: the bounds of the water's and of the score's.
+    QRect heldOnBoard_, heldBeside_;
+    int ticksHeld_ = 0;
 };
 
 }  // namespace dromly
