@@ -6,6 +6,8 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <benchmark/benchmark.h>
+
 #include "ui/main/board_surface.h"
 
 namespace dromly::bench {
@@ -28,6 +30,13 @@ BenchWindow::BenchWindow() {
     while (form1.Timer2.isActive() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     Flush();
+}
+
+BenchWindow* BenchWindow::For(benchmark::State& state) {
+    BenchWindow& window = Get();
+    if (window.Problems().isEmpty()) return &window;
+    state.SkipWithError("some pictures could not be read");
+    return nullptr;
 }
 
 void BenchWindow::Flush() {

@@ -14,6 +14,10 @@
 #include "ui/side/tform3.h"
 #include "ui/side/tform4.h"
 
+namespace benchmark {
+class State;
+}
+
 namespace dromly::bench {
 
 class BenchWindow final : public QObject, private ProblemReporter {
@@ -24,6 +28,9 @@ class BenchWindow final : public QObject, private ProblemReporter {
 
 public:
     static BenchWindow& Get();
+    // Get() for a benchmark; null, with the benchmark skipped, when some
+    // picture could not be read.
+    static BenchWindow* For(benchmark::State& state);
 
     // Delivers what is posted, repaint requests included, so the widgets
     // paint what changed; runs no timer and reads no window-system event.

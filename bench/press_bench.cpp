@@ -14,11 +14,9 @@ namespace dromly::bench {
 namespace {
 
 void BM_PressJoiningWaitingPieces(benchmark::State& state) {
-    BenchWindow& window = BenchWindow::Get();
-    if (!window.Problems().isEmpty()) {
-        state.SkipWithError("some pictures could not be read");
-        return;
-    }
+    BenchWindow* const ready = BenchWindow::For(state);
+    if (!ready) return;
+    BenchWindow& window = *ready;
     Game& game = window.game();
     const Course course = LayCourse(game);
     window.StopAllTimers();

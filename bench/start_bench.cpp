@@ -9,11 +9,9 @@ namespace dromly::bench {
 namespace {
 
 void BM_Start(benchmark::State& state) {
-    BenchWindow& window = BenchWindow::Get();
-    if (!window.Problems().isEmpty()) {
-        state.SkipWithError("some pictures could not be read");
-        return;
-    }
+    BenchWindow* const ready = BenchWindow::For(state);
+    if (!ready) return;
+    BenchWindow& window = *ready;
     Game& game = window.game();
     window.Flush();
     window.TakePaintedPixels();

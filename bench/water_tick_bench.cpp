@@ -16,10 +16,6 @@ namespace {
 
 // The course laid and the water into the gap's piece, the repaints done.
 bool PrepareWindow(BenchWindow& window, benchmark::State& state) {
-    if (!window.Problems().isEmpty()) {
-        state.SkipWithError("some pictures could not be read");
-        return false;
-    }
     const bool ready = RunIntoGap(window.game());
     window.StopAllTimers();
     window.Flush();
@@ -30,8 +26,9 @@ bool PrepareWindow(BenchWindow& window, benchmark::State& state) {
 
 // Within one stroke: a line and the score row.
 void BM_WaterTick(benchmark::State& state) {
-    BenchWindow& window = BenchWindow::Get();
-    if (!PrepareWindow(window, state)) return;
+    BenchWindow* const ready = BenchWindow::For(state);
+    if (!ready || !PrepareWindow(*ready, state)) return;
+    BenchWindow& window = *ready;
     Game& game = window.game();
     const WaterState inStroke = SaveWater(game);
     Tally tally;
@@ -45,8 +42,9 @@ BENCHMARK(BM_WaterTick);
 
 // The last line of one stroke and the first of the next, each with the score row.
 void BM_WaterTickAtStrokeEnd(benchmark::State& state) {
-    BenchWindow& window = BenchWindow::Get();
-    if (!PrepareWindow(window, state)) return;
+    BenchWindow* const ready = BenchWindow::For(state);
+    if (!ready || !PrepareWindow(*ready, state)) return;
+    BenchWindow& window = *ready;
     Game& game = window.game();
     while (game.WaterBrush.TicksLeft > 1) game.Timer2Timer();
     window.Flush();
@@ -82,11 +80,9 @@ std::int64_t TicksOfPath(const Game& game) {
 // the backing store then has yet to send to the server (store_rects) and
 // the CPU of sending them (store_send_us), as the next expose would.
 void BM_WaterTickAlongLongPath(benchmark::State& state) {
-    BenchWindow& window = BenchWindow::Get();
-    if (!window.Problems().isEmpty()) {
-        state.SkipWithError("some pictures could not be read");
-        return;
-    }
+    BenchWindow* const ready = BenchWindow::For(state);
+    if (!ready) return;
+    BenchWindow& window = *ready;
     Game& game = window.game();
     const Course course = LayCourse(game, kLongPathPieces, CourseShape::Bends);
     window.StopAllTimers();

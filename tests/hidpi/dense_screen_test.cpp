@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "backing_store_image.h"
+#include "data_files.h"
 #include "game/geometry.h"
 #include "side_fixture.h"
 #include "ui/main/board_surface.h"
@@ -34,14 +34,6 @@ QImage Pattern(int width, int height, int seed) {
     return image;
 }
 
-QByteArray AsBmp(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 QImage Opaque(const QImage& image) {
     QImage copy = image.convertToFormat(QImage::Format_RGB32);
     copy.setDevicePixelRatio(1);
@@ -51,9 +43,9 @@ QImage Opaque(const QImage& image) {
 // The double copies are written before the windows are made.
 struct DoubleCopies {
     explicit DoubleCopies(PictureFolder& folder) {
-        folder.Write("bord-5@2x.bmp", AsBmp(background));
-        folder.Write("go@2x.bmp", AsBmp(result));
-        folder.Write("pt@2x.bmp", AsBmp(Pattern(240, 40, 9)));  // the ordinary size: not used
+        folder.Write("bord-5@2x.bmp", art::AsBmp(background));
+        folder.Write("go@2x.bmp", art::AsBmp(result));
+        folder.Write("pt@2x.bmp", art::AsBmp(Pattern(240, 40, 9)));  // the ordinary size: not used
     }
     QImage background = Pattern(1518, 988, 1);
     QImage result = Pattern(178, 112, 5);

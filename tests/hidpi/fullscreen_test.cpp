@@ -3,7 +3,6 @@
 // shown from the pictures' copies of twice the resolution; presses name the
 // game's own pixels; leaving restores the normal window exactly.
 #include <QApplication>
-#include <QBuffer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "backing_store_image.h"
+#include "data_files.h"
 #include "game/geometry.h"
 #include "side_fixture.h"
 #include "ui/main/board_surface.h"
@@ -53,14 +53,6 @@ QImage Pattern(int width, int height) {
     return image;
 }
 
-QByteArray AsBmp(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 class Fullscreen : public testing::Test {
 protected:
     void SetUp() override {
@@ -99,7 +91,7 @@ protected:
     const QImage background = Pattern(1518, 988);
     RecordingReporter reporter;
     PictureFolder folder;
-    bool written = (folder.Write("bord-5@2x.bmp", AsBmp(background)), true);
+    bool written = (folder.Write("bord-5@2x.bmp", art::AsBmp(background)), true);
     TForm1 form1{&reporter};
 };
 

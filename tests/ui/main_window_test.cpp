@@ -1,13 +1,12 @@
 // The main window as the player meets it: its controls, and presses on the board.
-#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "closing_ends_the_run.h"
 #include "game/geometry.h"
 #include "game/panel_places.h"
 #include "picture_folder.h"
@@ -134,14 +133,7 @@ TEST(MainWindowClose, EndsTheProgramWhateverElseIsOpen) {
     QWidget other;
     form.show();
     other.show();
-    bool closedInTime = true;
-    QTimer::singleShot(50, &form, &QWidget::close);
-    QTimer::singleShot(5000, [&closedInTime] {
-        closedInTime = false;
-        QApplication::exit(1);
-    });
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(closedInTime);
+    EXPECT_TRUE(ClosingEndsTheRun(form));
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 // Run by under_weston.sh inside a headless weston: the four windows on the
 // Wayland platform start, stay up, declare the main window as the side
 // windows' parent, and the run ends cleanly when the main window is closed.
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include "platform/japanese_fonts.h"
-#include "private_user_folders.h"
+#include "closing_ends_the_run.h"
 #include "side_fixture.h"
 
 namespace dromly::test {
@@ -35,24 +32,8 @@ TEST(UnderWeston, SideWindowsBelongToTheMainWindowAndCloseEndsTheRun) {
             << side->metaObject()->className();
     }
     QTest::qWait(300);  // the compositor has had every request
-
-    bool closedInTime = true;
-    QTimer::singleShot(50, &w.form1, &QWidget::close);
-    QTimer::singleShot(5000, [&closedInTime] {
-        closedInTime = false;
-        QApplication::exit(1);
-    });
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(closedInTime);
+    EXPECT_TRUE(ClosingEndsTheRun(w.form1));
 }
 
 }  // namespace
 }  // namespace dromly::test
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    dromly::InstallJapaneseFontSubstitutes();
-    testing::InitGoogleTest(&argc, argv);
-    dromly::test::UsePrivateUserFolders();
-    return RUN_ALL_TESTS();
-}

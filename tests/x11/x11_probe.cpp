@@ -12,8 +12,8 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include <QApplication>
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -23,8 +23,6 @@
 
 #include "backing_store_image.h"
 #include "painted_regions.h"
-#include "platform/japanese_fonts.h"
-#include "private_user_folders.h"
 #include "side_fixture.h"
 #include "store_record.h"
 #include "ui/main/board_surface.h"
@@ -323,12 +321,3 @@ TEST(UnderX, TheStoresRecordStaysShortAlongALongPath) {
 
 }  // namespace
 }  // namespace dromly::test
-
-int main(int argc, char** argv) {
-    qputenv("QT_XCB_NO_MITSHM", "1");  // as the game itself starts
-    QApplication app(argc, argv);
-    dromly::InstallJapaneseFontSubstitutes();
-    testing::InitGoogleTest(&argc, argv);
-    dromly::test::UsePrivateUserFolders();
-    return RUN_ALL_TESTS();
-}

@@ -74,8 +74,6 @@ std::vector<NamedPicture> AllDoubleSizePictures() {
     return all;
 }
 
-namespace {
-
 QByteArray AsBmp(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -83,6 +81,8 @@ QByteArray AsBmp(const QImage& image) {
     image.save(&buffer, "BMP");
     return bytes;
 }
+
+namespace {
 
 bool Save(const QDir& out, const QString& file, const QByteArray& bytes, QString& error) {
     std::string failure;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -21,6 +22,10 @@ std::vector<NamedPicture> AllPictures();
 // Every picture drawn again at twice the resolution, each under the name of
 // its double copy.
 std::vector<NamedPicture> AllDoubleSizePictures();
+
+// The bytes of a BMP file of `image`: 24-bit for an opaque picture, as the
+// game's data files are.
+QByteArray AsBmp(const QImage& image);
 
 // Writes every picture and its double copy as 24-bit BMPs and the water
 // sound into `dir` (made if missing), each file whole or not at all, and

@@ -1,4 +1,8 @@
-// Widgets need an application object before any test runs.
+// The start of every test program of the windows, as the game itself starts:
+// an application object before any test runs, the Japanese fonts' stand-ins,
+// the build's sound module, and user folders of each test's own. The
+// platform is offscreen unless the test's environment names another (Xvfb,
+// weston, a screen of another density).
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_XCB_NO_MITSHM", "1");  // under X, as the game sends its repaints
     QApplication app(argc, argv);
     dromly::InstallJapaneseFontSubstitutes();
     dromly::SoundModule::SetDefaultFile(QStringLiteral(DROMLY_SOUND_MODULE_FILE));
