@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 
@@ -120,6 +121,10 @@ void StartUpReads::Run() {
         }
         changed_.notify_all();
     }
+    // What the reads let go of (the file's bytes, at 2 the ordinary copies
+    // the double ones replaced) lies free in this thread's part of the heap,
+    // which the C library keeps: given back to the system.
+    malloc_trim(0);
 }
 
 }  // namespace dromly

@@ -174,5 +174,49 @@ TEST_F(BoardRepaint, TheKeyCursorStaysOverTheWaterRunningUnderIt) {
     EXPECT_GT(underCursor, 30) << "the water ran under the cursor";
 }
 
+// Start repaints the whole window, the strip below the board too: the
+// toolkit's X platform sends a repaint of its whole picture of the window as
+// it holds it, but first copies a part of it into a buffer of its own, which
+// it keeps at that size for the rest of the run.
+TEST(StartRepaint, CoversTheWholeWindow) {
+    PictureFolder folder;
+    RecordingReporter reporter;
+    SeededRandom random{11};
+    TForm1 form{&reporter, &random};
+    form.show();
+    ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));
+    PaintedRegions painted;
+    form.installEventFilter(&painted);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    const QRegion besideBoard = QRegion(form.rect()) - form.PaintBox1->geometry();
+    ASSERT_FALSE(besideBoard.isEmpty());
+    EXPECT_TRUE(WaitUntil([&] { return (besideBoard - painted.region).isEmpty(); }, 2000));
+}
+
+// The board shows the same pixels enabled or not, with the keyboard focus or
+// without: neither change repaints it, as the toolkit otherwise would (the
+// whole board, at every game's start and end).
+TEST(StartRepaint, NotForTheBoardsStateOrFocus) {
+    PictureFolder folder;
+    RecordingReporter reporter;
+    SeededRandom random{11};
+    TForm1 form{&reporter, &random};
+    form.show();
+    ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));
+    QTest::qWait(50);
+    PaintedRegions painted;
+    form.PaintBox1->installEventFilter(&painted);
+    form.PaintBox1->setEnabled(true);
+    form.PaintBox1->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(WaitUntil([&] { return form.PaintBox1->hasFocus(); }, 2000));
+    form.PaintBox1->clearFocus();
+    form.PaintBox1->setEnabled(false);
+    QTest::qWait(50);
+    // Only what lies under the buttons whose focus changed.
+    const QRegion buttons =
+        QRegion(form.Button1->geometry()) + form.BitBtn1->geometry() + form.Button2->geometry();
+    EXPECT_TRUE((painted.region - buttons).isEmpty());
+}
+
 }  // namespace
 }  // namespace dromly::test

@@ -1,7 +1,9 @@
 #include "app_icon.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace dromly {
 
@@ -16,7 +18,13 @@ QIcon GameIcon() {
     QIcon icon;
     for (int size : kIconSizes) {
         const QString file = QStringLiteral(":/icons/%1x%1/apps/org.dromly.Dromly.png").arg(size);
-        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+        // Read as PNG and nothing else: the toolkit then reads it itself,
+        // instead of loading every picture-format plugin it has (and the
+        // libraries they need) to ask each whether it knows the file.
+        QImageReader reader(file, "PNG");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }

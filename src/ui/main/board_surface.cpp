@@ -245,6 +245,20 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     }
 }
 
+// Enabled or not, with the keyboard focus or without, the board shows the
+// same pixels: the toolkit's repaints of the whole board when a game begins
+// and ends are left out. The X platform sends a repaint of part of the
+// window (the board alone) through a buffer of its own, which it then keeps
+// at that size for the rest of the run.
+void BoardSurface::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) return;
+    QWidget::changeEvent(event);
+}
+
+void BoardSurface::focusInEvent(QFocusEvent*) {}
+
+void BoardSurface::focusOutEvent(QFocusEvent*) {}
+
 // The toolkit rounds the position it gives the widget to whole logical
 // pixels; the position within the window keeps the device pixel's fraction.
 void BoardSurface::mousePressEvent(QMouseEvent* event) {

@@ -25,7 +25,14 @@ void WindowHost::DrawLine(Point from, Point to) {
     form_.canvas_.DrawLine(from, to);
 }
 
+// The whole window, not the board alone: the toolkit's X platform sends a
+// repaint of its whole picture of the window as it holds it, but first
+// copies a part of it, such as the board, into a buffer of its own, which it
+// then keeps at that size for the rest of the run (2 MiB, 8 MiB at twice the
+// density). The board is asked as well: in fullscreen, the window's update
+// alone left it unpainted.
 void WindowHost::RepaintBoard() {
+    form_.update();
     form_.PaintBox1->update();
 }
 
