@@ -11,7 +11,7 @@ packages=(
   cmake ninja-build g++ pkgconf
   qt6-base-dev libpulse-dev libgl-dev libxcb1-dev libxcb-shm0-dev libxcb-image0-dev libfontconfig-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-  fonts-ipafont-gothic fonts-ipafont-mincho
+  fonts-ipafont-gothic fonts-ipafont-mincho python3-fonttools
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils sox
   xvfb xauth imagemagick xdotool strace

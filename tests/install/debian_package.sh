@@ -95,6 +95,11 @@ for file in usr/share/applications/org.dromly.Dromly.desktop usr/share/metainfo/
   usr/share/doc/dromly-data/copyright usr/share/doc/dromly-data/changelog.gz; do
   [ -s "$root/$file" ] || fail "/$file is not packaged"
 done
+# The licence of the faces the program carries, in its copyright file (and
+# not again beside it, which lintian would take for a stray licence file).
+{ grep -qx 'License: IPA-1' "$root/usr/share/doc/dromly/copyright" &&
+  grep -qF 'Dromly P Gothic' "$root/usr/share/doc/dromly/copyright"; } ||
+  fail "/usr/share/doc/dromly/copyright does not hold the licence of the program's own faces"
 
 echo "== the unpacked launcher on a display, from an unrelated folder"
 elsewhere=$work/elsewhere

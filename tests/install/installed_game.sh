@@ -131,6 +131,13 @@ done
 echo "== every data file the game reads, as the build made it, and nothing else"
 check_data_files "$build" "$data"
 
+echo "== the licence of the game's own faces, beside it"
+if grep -qx 'DROMLY_OWN_FACES:BOOL=ON' "$build/CMakeCache.txt"; then
+  licence=$root/share/doc/dromly/FACES-LICENSE
+  { grep -qF 'IPA Font License Agreement v1.0' "$licence" && grep -qF 'Dromly P Gothic' "$licence"; } ||
+    fail "$licence does not hold the licence of the game's own faces"
+fi
+
 echo "== the installed launcher, headless, from an unrelated folder"
 elsewhere=$work/elsewhere
 mkdir "$elsewhere"
@@ -176,6 +183,7 @@ opened_elsewise=$(LC_ALL=C comm -13 <(printf '%s\n' "${read_at_start[@]}" | LC_A
 grep -F "\"$module\"" "$work/trace" | grep -qF "<$module>" ||
   fail "the installed game did not load its sound module from $module"
 grep -F "dromly: no sound" "$work/stderr" && fail "the installed game found no usable sound module"
+grep -F "own faces" "$work/stderr" && fail "the installed game could not use its own faces"
 if grep -E '"[^"]*\.(bmp|wav)".* = -1 ' "$work/trace"; then
   fail "the game failed to open a data file (above)"
 fi

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawn_face.h"
 #include "hang_guard.h"
 #include "side_fixture.h"
 #include "ui/side/radio_group.h"
@@ -60,11 +61,12 @@ TEST_F(AppearanceWindow, IsLaidOutAsDesignedAndStartsOnTheFirstItems) {
     EXPECT_EQ(f.Button2->geometry(), QRect(144, 156, 60, 25));
     EXPECT_EQ(f.Button1->text().toStdString(), "初期値");
     EXPECT_EQ(f.Button2->text().toStdString(), "OK");
-    EXPECT_EQ(QFontInfo(f.Button1->font()).family().toStdString(), "IPAPMincho");
+    EXPECT_EQ(QFontInfo(f.Button1->font()).family().toStdString(), DrawnFace("IPAPMincho"));
     EXPECT_TRUE(f.Button2->font().bold());
     EXPECT_EQ(f.RadioGroup1->title().toStdString(), "背景の選択");
     EXPECT_EQ(f.RadioGroup2->title().toStdString(), "パイプの選択");
-    EXPECT_EQ(QFontInfo(f.RadioGroup2->Item(3)->font()).family().toStdString(), "IPAPMincho");
+    EXPECT_EQ(QFontInfo(f.RadioGroup2->Item(3)->font()).family().toStdString(),
+              DrawnFace("IPAPMincho"));
 
     const char* backgrounds[] = {"粗目", "さくら", "鮎", "ぶどう", "無地"};
     const char* pipeSets[] = {"普通", "劣化", "蛇腹", "ロープ", "線路"};

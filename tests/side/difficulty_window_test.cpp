@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawn_face.h"
 #include "side_fixture.h"
 #include "ui/side/bar_shape.h"
 
@@ -65,11 +66,11 @@ TEST_F(DifficultyWindow, IsLaidOutAsDesigned) {
         }
     }
     EXPECT_EQ(f.Image1->pixmap().size(), QSize(294, 216));
-    EXPECT_EQ(QFontInfo(f.Button7->font()).family().toStdString(), "IPAPGothic");
-    EXPECT_EQ(QFontInfo(f.Button8->font()).family().toStdString(), "IPAPMincho");
-    EXPECT_EQ(QFontInfo(f.Button9->font()).family().toStdString(), "IPAPMincho");
+    EXPECT_EQ(QFontInfo(f.Button7->font()).family().toStdString(), DrawnFace("IPAPGothic"));
+    EXPECT_EQ(QFontInfo(f.Button8->font()).family().toStdString(), DrawnFace("IPAPMincho"));
+    EXPECT_EQ(QFontInfo(f.Button9->font()).family().toStdString(), DrawnFace("IPAPMincho"));
     for (QPushButton* b : {f.Button7, f.Button8, f.Button9}) EXPECT_TRUE(b->font().bold());
-    EXPECT_EQ(QFontInfo(f.font()).family().toStdString(), "IPAPGothic");
+    EXPECT_EQ(QFontInfo(f.font()).family().toStdString(), DrawnFace("IPAPGothic"));
 
     QPushButton* const order[] = {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5,
                                   f.Button6, f.Button7, f.Button8, f.Button9};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "closing_ends_the_run.h"
+#include "drawn_face.h"
 #include "game/geometry.h"
 #include "game/panel_places.h"
 #include "picture_folder.h"
@@ -71,9 +72,9 @@ TEST_F(MainWindow, IsLaidOutAsDesigned) {
         }
     }
     EXPECT_FALSE(form.BitBtn1->icon().isNull());
-    EXPECT_EQ(QFontInfo(form.Button1->font()).family().toStdString(), "IPAMincho");
+    EXPECT_EQ(QFontInfo(form.Button1->font()).family().toStdString(), DrawnFace("IPAMincho"));
     EXPECT_TRUE(form.Button1->font().bold());
-    EXPECT_EQ(QFontInfo(form.Button2->font()).family().toStdString(), "IPAPGothic");
+    EXPECT_EQ(QFontInfo(form.Button2->font()).family().toStdString(), DrawnFace("IPAPGothic"));
     EXPECT_EQ(NextTabStop(form.Button1), form.BitBtn1);
     EXPECT_EQ(NextTabStop(form.BitBtn1), form.Button2);
     EXPECT_FALSE(form.Timer1.isActive());

@@ -13,16 +13,14 @@
 #include "game/setting_ranges.h"
 #include "game/stages.h"
 #include "game_keys.h"
+#include "platform/japanese_fonts.h"
 #include "ui/common/side_window.h"
 
 namespace dromly {
 namespace {
 
 QFont Gothic(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), pixels, bold);
 }
 
 // Rich text only for bold headings and the table of keys. The numbers are

@@ -49,8 +49,11 @@ int main(int argc, char* argv[]) {
         dromly::PrepareLargeUploads(x11->connection(), WholeWindowBytes(app.devicePixelRatio()));
     QApplication::setApplicationName(dromly::kApplicationTitle);
     QGuiApplication::setDesktopFileName(dromly::kDesktopId);
-    dromly::InstallJapaneseFontSubstitutes();
+    // The own faces after the thread's font set-up: the toolkit's font
+    // database, which their registering fills, would otherwise do the same
+    // set-up once more beside it.
     reads.AwaitFonts();
+    dromly::InstallJapaneseFontSubstitutes();
 
     // The side windows are built when the game first shows them.
     dromly::TForm1 form1;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "platform/japanese_fonts.h"
+
 namespace dromly {
 namespace {
 
@@ -81,10 +83,7 @@ void Edge(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bo
 }
 
 QFont Lettering(const QString& family, int pixels, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return JapaneseFont(family, pixels, bold);
 }
 
 void OutlinedText(QPainter& painter, QRect box, const QString& text, const QColor& fill,

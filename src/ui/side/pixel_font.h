@@ -4,13 +4,12 @@
 #include <QFont>
 #include <QString>
 
+#include "platform/japanese_fonts.h"
+
 namespace dromly {
 
 inline QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return JapaneseFont(family, pixels, bold);
 }
 
 }  // namespace dromly
