@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include <QByteArray>
 #include <QFontDatabase>
@@ -101,6 +102,13 @@ OwnFace Register(const QString& path, QString* problem) {
     return {id, families.first()};
 }
 
+// The row of the table for the face the game's texts name, if any.
+std::optional<std::size_t> RowNamed(const QString& name) {
+    for (std::size_t row = 0; row < Substitutions().size(); ++row)
+        if (Substitutions()[row].name == name) return row;
+    return std::nullopt;
+}
+
 QStringList FacesFor(std::size_t row) {
     QStringList faces = Substitutions()[row].installed;
     if (!OwnFaces()[row].family.isEmpty()) faces.prepend(OwnFaces()[row].family);
@@ -144,15 +152,13 @@ QString UseOwnFaces(const QString& folder) {
 }
 
 QString OwnFaceFamily(const QString& name) {
-    for (std::size_t row = 0; row < Substitutions().size(); ++row)
-        if (Substitutions()[row].name == name) return OwnFaces()[row].family;
-    return {};
+    const std::optional<std::size_t> row = RowNamed(name);
+    return row ? OwnFaces()[*row].family : QString();
 }
 
 QFont JapaneseFont(const QString& name, int pixels, bool bold) {
-    QStringList families;
-    for (std::size_t row = 0; row < Substitutions().size(); ++row)
-        if (Substitutions()[row].name == name) families = FacesFor(row);
+    const std::optional<std::size_t> row = RowNamed(name);
+    QStringList families = row ? FacesFor(*row) : QStringList();
     families << name;
     QFont font(name);
     font.setFamilies(families);

@@ -22,12 +22,25 @@
 namespace dromly::test {
 namespace {
 
-class BoardRepaint : public testing::Test {
+// A main window shown, past the start-up pass's game.
+class ShownWindow : public testing::Test {
 protected:
     void SetUp() override {
         form.show();
-        ASSERT_TRUE(
-            WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));  // past the start-up pass
+        ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));
+    }
+
+    PictureFolder folder;
+    RecordingReporter reporter;
+    SeededRandom random{11};
+    TForm1 form{&reporter, &random};
+};
+
+class BoardRepaint : public ShownWindow {
+protected:
+    void SetUp() override {
+        ShownWindow::SetUp();
+        if (HasFatalFailure()) return;
         form.PaintBox1->installEventFilter(&painted);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         // Start repaints the whole surface; each step below sees its own repaints.
@@ -85,10 +98,6 @@ protected:
         return places;
     }
 
-    PictureFolder folder;
-    RecordingReporter reporter;
-    SeededRandom random{11};
-    TForm1 form{&reporter, &random};
     PaintedRegions painted;
 };
 
@@ -174,17 +183,13 @@ TEST_F(BoardRepaint, TheKeyCursorStaysOverTheWaterRunningUnderIt) {
     EXPECT_GT(underCursor, 30) << "the water ran under the cursor";
 }
 
+using StartRepaint = ShownWindow;
+
 // Start repaints the whole window, the strip below the board too: the
 // toolkit's X platform sends a repaint of its whole picture of the window as
 // it holds it, but first copies a part of it into a buffer of its own, which
 // it keeps at that size for the rest of the run.
-TEST(StartRepaint, CoversTheWholeWindow) {
-    PictureFolder folder;
-    RecordingReporter reporter;
-    SeededRandom random{11};
-    TForm1 form{&reporter, &random};
-    form.show();
-    ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));
+TEST_F(StartRepaint, CoversTheWholeWindow) {
     PaintedRegions painted;
     form.installEventFilter(&painted);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -196,13 +201,7 @@ TEST(StartRepaint, CoversTheWholeWindow) {
 // The board shows the same pixels enabled or not, with the keyboard focus or
 // without: neither change repaints it, as the toolkit otherwise would (the
 // whole board, at every game's start and end).
-TEST(StartRepaint, NotForTheBoardsStateOrFocus) {
-    PictureFolder folder;
-    RecordingReporter reporter;
-    SeededRandom random{11};
-    TForm1 form{&reporter, &random};
-    form.show();
-    ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));
+TEST_F(StartRepaint, NotForTheBoardsStateOrFocus) {
     QTest::qWait(50);
     PaintedRegions painted;
     form.PaintBox1->installEventFilter(&painted);

@@ -139,8 +139,8 @@ def main(argv):
         with open(argv[2], encoding="utf-8") as f:
             characters = f.read()
         os.makedirs(argv[3], exist_ok=True)
-        for spec in argv[4:]:
-            installed, family, file_name = spec.rsplit(":", 2)
+        for face in argv[4:]:
+            installed, family, file_name = face.rsplit(":", 2)
             make_face(installed, family, os.path.join(argv[3], file_name), characters)
     else:
         sys.exit(__doc__)

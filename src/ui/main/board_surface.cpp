@@ -37,6 +37,28 @@ bool HoldsOpaque32(QImage::Format format) {
            format == QImage::Format_ARGB32_Premultiplied;
 }
 
+// Whether `target` (the window's backing store) and `source` (BackBuffer,
+// `ratio` of its pixels to a surface pixel) both hold all of `areas`, the
+// surface at `origin` in the window.
+bool BothHold(const QImage& target, const QImage& source, std::span<const QRect> areas,
+              QPoint origin, int ratio) {
+    for (const QRect& area : areas)
+        if (!source.rect().contains(QRect(area.topLeft() * ratio, area.size() * ratio)) ||
+            !target.rect().contains(QRect((origin + area.topLeft()) * ratio, area.size() * ratio)))
+            return false;
+    return true;
+}
+
+// Copies the rectangle `from` of `source` to `to` in `target`, both opaque 32-bit.
+void CopyPixels(const QImage& source, QRect from, QImage& target, QPoint to) {
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const std::size_t bytes = sizeof(QRgb) * static_cast<std::size_t>(from.width());
+    for (int row = 0; row < from.height(); ++row)
+        std::memcpy(bits + (to.y() + row) * stride + to.x() * sizeof(QRgb),
+                    source.constScanLine(from.y() + row) + from.x() * sizeof(QRgb), bytes);
+}
+
 // The platforms whose backing store is one plain image, sent as it stands.
 bool StoreTakesStraightCopies() {
     static const bool takes = QGuiApplication::platformName() == QLatin1String("xcb") ||
@@ -156,11 +178,8 @@ bool BoardSurface::CopyStraight(std::span<const QRect> areas) {
     QPaintDevice* device = store->paintDevice();
     QImage* target =
         device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-    bool fits = target && HoldsOpaque32(target->format());
-    for (std::size_t i = 0; fits && i < areas.size(); ++i)
-        fits = source.rect().contains(QRect(areas[i].topLeft() * ratio, areas[i].size() * ratio)) &&
-               target->rect().contains(
-                   QRect((origin + areas[i].topLeft()) * ratio, areas[i].size() * ratio));
+    const bool fits = target && HoldsOpaque32(target->format()) &&
+                      BothHold(*target, source, areas, origin, ratio);
     XWindowPut* toX = fits ? WindowPut() : nullptr;
     const bool handOver = toX && ++ticksHeld_ >= kTicksHeld;
     if (toX)
@@ -169,15 +188,10 @@ bool BoardSurface::CopyStraight(std::span<const QRect> areas) {
                 area.translated(origin);
     if (handOver) toX = nullptr;
     if (fits) {
-        uchar* bits = target->bits();
-        const qsizetype stride = target->bytesPerLine();
         for (const QRect& area : areas) {
             const QRect from(area.topLeft() * ratio, area.size() * ratio);
             const QPoint to = (origin + area.topLeft()) * ratio;
-            const std::size_t bytes = sizeof(QRgb) * static_cast<std::size_t>(from.width());
-            for (int row = 0; row < from.height(); ++row)
-                std::memcpy(bits + (to.y() + row) * stride + to.x() * sizeof(QRgb),
-                            source.constScanLine(from.y() + row) + from.x() * sizeof(QRgb), bytes);
+            CopyPixels(source, from, *target, to);
             if (toX) toX->Put(source, from, to);
             shownStraight_ += static_cast<std::int64_t>(area.width()) * area.height();
         }
