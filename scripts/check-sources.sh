@@ -27,9 +27,10 @@ if [ ${#cpp_files[@]} -eq 0 ]; then
 fi
 
 echo "== format"
-# Every C++ file in the one house format (.clang-format).
-if ! clang-format --dry-run --Werror "${cxx_files[@]}"; then
-  echo "some files are not formatted: run clang-format -i on them"
+# Every C++ file in the one house format (.clang-format), by one pinned
+# formatter: versions disagree on some constructs, so no text satisfies two.
+if ! clang-format-22 --dry-run --Werror "${cxx_files[@]}"; then
+  echo "some files are not formatted: run clang-format-22 -i on them"
   status=1
 fi
 

@@ -16,7 +16,7 @@ packages=(
   pulseaudio pulseaudio-utils sox
   xvfb xauth imagemagick xdotool strace
   desktop-file-utils appstream
-  clang-format
+  clang-format-22
   qt6-wayland weston xwayland
   dpkg-dev fakeroot lintian debhelper
   x11-utils man-db

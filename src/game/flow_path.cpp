@@ -25,9 +25,9 @@ void Game::ExtendFlow() {
         return;
     }
     // The way in for each step, by the step's number.
-    constexpr void (Game::*kEnterCell[])(std::int32_t) = {nullptr, &Game::EnterCellRight,
-                                                          &Game::EnterCellDown,
-                                                          &Game::EnterCellLeft, &Game::EnterCellUp};
+    constexpr void (Game::* kEnterCell[])(std::int32_t) = {
+        nullptr, &Game::EnterCellRight, &Game::EnterCellDown, &Game::EnterCellLeft,
+        &Game::EnterCellUp};
     (this->*kEnterCell[Number(direction)])(next);
 }
 

@@ -35,7 +35,7 @@ inline constexpr SettingRange kAdvanceScoreRange{600, 6000, 200, 2000};
 struct SettingEntry {
     std::string_view name;
     SettingRange range;
-    Setting GameSettingsT::*field;
+    Setting GameSettingsT::* field;
 };
 inline constexpr SettingEntry kSettings[] = {
     {"StartDelay", kStartDelayRange, &GameSettingsT::StartDelay},

@@ -29,7 +29,7 @@ std::size_t FirstChunk(const struct stat& status, std::size_t limit) {
 }  // namespace
 
 FileBytes ReadRegularFile(int descriptor, std::size_t limit) {
-    struct stat status {};
+    struct stat status{};
     if (::fstat(descriptor, &status) != 0) return {{}, FromErrno(errno)};
     if (!S_ISREG(status.st_mode)) return {{}, FileProblem::NotRegularFile};
     FileBytes result;
@@ -54,7 +54,7 @@ FileBytes ReadRegularFile(const std::string& path, std::size_t limit) {
     // Looking first means a pipe or a device is never opened at all; the
     // descriptor is checked again, for a file swapped in between. Opening
     // without blocking keeps a pipe slipped in then from stopping the game.
-    struct stat status {};
+    struct stat status{};
     if (::stat(path.c_str(), &status) != 0) return {{}, FromErrno(errno)};
     if (!S_ISREG(status.st_mode)) return {{}, FileProblem::NotRegularFile};
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

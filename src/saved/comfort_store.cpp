@@ -17,7 +17,7 @@ constexpr qint64 kLargestFile = 64 * 1024;
 
 struct Key {
     const char* name;
-    bool ComfortChoices::*choice;
+    bool ComfortChoices::* choice;
 };
 constexpr Key kKeys[] = {
     {"comforts/mute", &ComfortChoices::Muted},

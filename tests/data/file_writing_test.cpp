@@ -52,7 +52,7 @@ TEST_F(FileWriting, WritesTheWholeFileUnderItsNameAndNothingElse) {
     // As open as a file made the ordinary way, not private like a temporary.
     const mode_t mask = ::umask(022);
     ::umask(mask);
-    struct stat st {};
+    struct stat st{};
     ASSERT_EQ(::stat(Path("p.bmp").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 }

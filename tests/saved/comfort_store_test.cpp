@@ -32,10 +32,10 @@ int Lines(const std::string& text) {
 
 // Each choice on its own, turned on in one run, is on in the next and the rest stay off.
 TEST(ComfortStore, EachChoiceIsRememberedOnItsOwn) {
-    bool ComfortChoices::*const each[] = {
+    bool ComfortChoices::* const each[] = {
         &ComfortChoices::Muted, &ComfortChoices::ShowDelayLeft, &ComfortChoices::ShowAdvanceScore,
         &ComfortChoices::ShowLeak, &ComfortChoices::ShowBestScore};
-    for (bool ComfortChoices::*choice : each) {
+    for (bool ComfortChoices::* choice : each) {
         QFile::remove(ComfortStore().Path());
         ComfortStore first;
         EXPECT_EQ(first.Read(), ComfortChoices{});

@@ -114,11 +114,11 @@ TEST_F(DifficultyWindow, PaintsEachBarToItsWidthInsideTheSlot) {
 }
 
 struct PressCase {
-    QPushButton* TForm2::*button;
+    QPushButton* TForm2::* button;
     const char* name;
     int presses;
-    Setting GameSettingsT::*setting;
-    BarShape* TForm2::*bar;
+    Setting GameSettingsT::* setting;
+    BarShape* TForm2::* bar;
     int value;
     int width;
 };

@@ -5,8 +5,8 @@ class SoundBackend;
 }
 
 #ifdef DROMLY_STAND_IN_OLD_VERSION
-extern "C" __attribute__((visibility("default"))) dromly::SoundBackend* dromly_create_sound_backend(
-    int) {
+extern "C"
+    __attribute__((visibility("default"))) dromly::SoundBackend* dromly_create_sound_backend(int) {
     return nullptr;
 }
 #else

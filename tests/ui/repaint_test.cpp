@@ -117,8 +117,7 @@ TEST_F(BoardRepaint, PressesSkipsAndWaterTicksReachTheScreen) {
     int skips = 0;
     do {
         ASSERT_LT(skips++, 200) << "no bend dealt";
-        ExpectShown(
-            "a skip", [&] { QTest::mouseClick(form.BitBtn1, Qt::LeftButton); }, skipped);
+        ExpectShown("a skip", [&] { QTest::mouseClick(form.BitBtn1, Qt::LeftButton); }, skipped);
     } while (!turns(game.NextPieces[1]));
 
     std::vector<QRect> laid = Queue();

@@ -23,8 +23,8 @@ inline constexpr int kSurfaceWidth = ListedSize(PictureId::BackBuffer).width;
 inline constexpr int kSurfaceHeight = ListedSize(PictureId::BackBuffer).height;
 
 inline constexpr int kCell = kCellSize;
-inline constexpr QRect kBoard{kBoardLeft, kBoardTop, kColumns* kCell,
-                              kRows* kCell};  // x 5..644, y 6..485
+inline constexpr QRect kBoard{kBoardLeft, kBoardTop, kColumns * kCell,
+                              kRows * kCell};  // x 5..644, y 6..485
 
 // The right-hand panel and what lies on it.
 inline constexpr QRect kPanel{647, 0, kSurfaceWidth - 647, kSurfaceHeight};

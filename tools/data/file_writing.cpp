@@ -29,7 +29,7 @@ std::string FileOnTheWay(const std::string& path) {
     std::string prefix;
     for (const auto& part : std::filesystem::path(path)) {
         prefix = (std::filesystem::path(prefix) / part).string();
-        struct stat st {};
+        struct stat st{};
         if (::stat(prefix.c_str(), &st) != 0) return {};
         if (!S_ISDIR(st.st_mode)) return prefix;
     }
@@ -87,7 +87,7 @@ bool MakeFolder(const std::string& dir, std::string& error) {
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
-    struct stat st {};
+    struct stat st{};
     if (::lstat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
             error = Failure(path, Cause(EISDIR));

@@ -18,7 +18,7 @@ namespace {
 
 const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
 
-constexpr QRect kField{kBoardLeft, kBoardTop, kColumns* kCellSize, kRows* kCellSize};
+constexpr QRect kField{kBoardLeft, kBoardTop, kColumns * kCellSize, kRows * kCellSize};
 constexpr QRect kMuteMarkPlace{692, 471, 22, 17};
 constexpr PictureSize kSurface = ListedSize(PictureId::BackBuffer);
 

@@ -56,7 +56,7 @@ struct KeyRow {
     KeySet keys;
     KeyPlaces places;  // where the focus may be for the keys to act
     Held held;
-    const char* names;  // the keys as "遊び方" lists them; null when the row above covers these
+    const char* names;    // the keys as "遊び方" lists them; null when the row above covers these
     const char* caption;  // what "遊び方" says they do
     // `window` is the window the key was pressed in.
     void (*action)(PlayerComforts& comforts, QWidget& window);
