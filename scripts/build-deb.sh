@@ -22,11 +22,12 @@ if [ "$version" != "$changelog_version" ]; then
 fi
 
 # dpkg-buildpackage writes its results beside the folder it builds in, so
-# it builds in a folder of its own under build/deb/ that holds only debian/.
+# it builds in a folder of its own under build/deb/ that holds only debian/
+# and packaging/ (whose check of the validator debian/rules asks).
 out=$build/deb
 rm -rf "$out"
 mkdir -p "$out/dromly-$version"
-cp -r debian "$out/dromly-$version/"
+cp -r debian packaging "$out/dromly-$version/"
 # No separate debug-symbols package: nothing publishes one.
 (cd "$out/dromly-$version" &&
   DROMLY_BUILD_DIR=$build DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }noautodbgsym" \

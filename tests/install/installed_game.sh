@@ -97,9 +97,14 @@ metainfo=$root/share/metainfo/org.dromly.Dromly.metainfo.xml
 
 echo "== validators"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+# The game has no homepage: the one warning that may be lowered.
+read -r -a no_homepage <<<"$(sh "$(dirname "$0")/../../packaging/appstream-no-homepage.sh")"
+appstreamcli validate --no-net "${no_homepage[@]}" "$metainfo" || fail "appstreamcli validate"
 # The tree check also sees that the metadata's launchable is installed.
-appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+appstreamcli validate-tree --no-net "${no_homepage[@]}" "$root" || fail "appstreamcli validate-tree"
+# AppStream 1.0 refuses a list translated as a whole (each item is
+# translated instead); the validator of Debian 12 lets it through.
+if grep -nE '<(ul|ol)[^>]*xml:lang' "$metainfo"; then fail "a list of the metadata is translated as a whole (above)"; fi
 
 echo "== the manual page, in the C locale and in UTF-8"
 # A terminal in the C locale cannot show Japanese: the page must still be
