@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The checks on the source tree itself, run by ./test.sh: every C++ file in
 # the house format, every test folder and every .cpp file named in CMake, and
-# no folder of src/ including one above it.
+# no folder of src/ including one above it, nor a part of the main window
+# the window.
 # They read the files on disk, not version control's list, so a tree
 # unpacked from an archive is checked as fully as a checkout.
 #
@@ -72,13 +73,27 @@ layer_breach() {  # FILE PATTERN: the lines of FILE that include what PATTERN na
 for source in "${cxx_files[@]}"; do
   case $source in
     src/game/*) above='Q|platform/|sound/|ui/' ;;
-    src/platform/* | src/sound/*) above='ui/' ;;
+    src/platform/* | src/sound/* | src/saved/*) above='ui/' ;;
     src/ui/common/*) above='ui/main/|ui/side/' ;;
     src/ui/side/*) above='ui/main/' ;;
     *) continue ;;
   esac
   if layer_breach "$source" "$above"; then
     echo "$source includes a layer above its own (see the README's map)"
+    status=1
+  fi
+done
+
+# The main window builds its parts and hands them what they need of it
+# (main_window_parts.h); no part includes the window back, so each part can
+# be changed and read without it. Only the program's start and the rules'
+# host, which answers for the window, include it.
+for source in src/ui/main/*; do
+  case $source in
+    src/ui/main/tform1.* | src/ui/main/main.cpp | src/ui/main/window_host.cpp) continue ;;
+  esac
+  if layer_breach "$source" 'tform1\.h'; then
+    echo "$source includes the main window, which includes its parts: use MainWindowParts"
     status=1
   fi
 done

@@ -15,18 +15,6 @@ namespace {
 // Far more than the file ever holds; anything larger is not ours.
 constexpr qint64 kLargestFile = 64 * 1024;
 
-struct Key {
-    const char* name;
-    bool ComfortChoices::* choice;
-};
-constexpr Key kKeys[] = {
-    {"comforts/mute", &ComfortChoices::Muted},
-    {"comforts/delay-left", &ComfortChoices::ShowDelayLeft},
-    {"comforts/advance-score", &ComfortChoices::ShowAdvanceScore},
-    {"comforts/leak", &ComfortChoices::ShowLeak},
-    {"comforts/best-score", &ComfortChoices::ShowBestScore},
-};
-
 void Tell(const QString& path, const QString& what) {
     std::fprintf(stderr, "dromly: %s %s\n", qUtf8Printable(path), qUtf8Printable(what));
 }
@@ -74,14 +62,14 @@ ComfortChoices ComfortStore::Read() {
     }
     ComfortChoices choices;
     QStringList wrong;
-    for (const Key& key : kKeys) {
-        const QVariant value = settings.value(QLatin1String(key.name));
+    for (const ComfortChoiceRow& row : kComfortChoiceRows) {
+        const QVariant value = settings.value(QLatin1String(row.key));
         if (!value.isValid()) continue;
         const QString text = value.toString();
         if (text == QLatin1String("true") || text == QLatin1String("false"))
-            choices.*key.choice = text == QLatin1String("true");
+            choices.*row.field = text == QLatin1String("true");
         else
-            wrong << QLatin1String(key.name);
+            wrong << QLatin1String(row.key);
     }
     if (!wrong.isEmpty())
         Tell(path_, QStringLiteral("holds no true or false for %1; those start at their defaults")
@@ -100,9 +88,9 @@ void ComfortStore::Write(const ComfortChoices& choices) {
     // it through a temporary file: another run's changes are kept, and a
     // crash leaves the old file or the new one.
     QSettings settings(path_, QSettings::IniFormat);
-    for (const Key& key : kKeys)
-        if (choices.*key.choice != known_.*key.choice)
-            settings.setValue(QLatin1String(key.name), choices.*key.choice);
+    for (const ComfortChoiceRow& row : kComfortChoiceRows)
+        if (choices.*row.field != known_.*row.field)
+            settings.setValue(QLatin1String(row.key), choices.*row.field);
     settings.sync();
     known_ = choices;
     if (settings.status() != QSettings::NoError && settings.status() != QSettings::FormatError)

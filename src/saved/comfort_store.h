@@ -6,17 +6,9 @@
 
 #include <QString>
 
-namespace dromly {
+#include "comfort_choices.h"
 
-// Each off until the player turns it on.
-struct ComfortChoices {
-    bool Muted = false;
-    bool ShowDelayLeft = false;     // the seconds left of the start delay
-    bool ShowAdvanceScore = false;  // the score a game must pass
-    bool ShowLeak = false;          // a splash where the water stopped
-    bool ShowBestScore = false;     // the best score of this difficulty
-    friend bool operator==(const ComfortChoices&, const ComfortChoices&) = default;
-};
+namespace dromly {
 
 class ComfortStore {
 public:

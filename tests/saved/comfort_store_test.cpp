@@ -30,19 +30,22 @@ int Lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// Each choice on its own, turned on in one run, is on in the next and the rest stay off.
+// Each choice on its own, turned on in one run, is on in the next and the
+// rest are at their defaults; turned off there, it is off in the run after.
 TEST(ComfortStore, EachChoiceIsRememberedOnItsOwn) {
-    bool ComfortChoices::* const each[] = {
-        &ComfortChoices::Muted, &ComfortChoices::ShowDelayLeft, &ComfortChoices::ShowAdvanceScore,
-        &ComfortChoices::ShowLeak, &ComfortChoices::ShowBestScore};
-    for (bool ComfortChoices::* choice : each) {
+    for (const ComfortChoiceRow& row : kComfortChoiceRows) {
+        SCOPED_TRACE(row.name);
         QFile::remove(ComfortStore().Path());
         ComfortStore first;
-        EXPECT_EQ(first.Read(), ComfortChoices{});
-        ComfortChoices chosen;
-        chosen.*choice = true;
+        const ComfortChoices defaults = first.Read();
+        EXPECT_EQ(defaults.*row.field, row.initial);
+        ComfortChoices chosen = defaults;
+        chosen.*row.field = !row.initial;
         first.Write(chosen);
-        EXPECT_EQ(ComfortStore().Read(), chosen);
+        ComfortStore second;
+        EXPECT_EQ(second.Read(), chosen);
+        second.Write(defaults);
+        EXPECT_EQ(ComfortStore().Read(), defaults);
     }
     EXPECT_EQ(ComfortStore().Path(),
               qEnvironmentVariable("XDG_CONFIG_HOME") + "/dromly/dromly.conf");

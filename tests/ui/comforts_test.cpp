@@ -249,7 +249,7 @@ TEST_F(Comforts, MuteSilencesEverySoundAndShowsItsMarkOverTheSurfaceOnly) {
 }
 
 TEST_F(Comforts, TheAdvanceScoreNoteFollowsTheDifficultyWindow) {
-    comforts().SetShowAdvanceScore(true);
+    comforts().SetChoice(&ComfortChoices::ShowAdvanceScore, true);
     const QRect note = ToQRect(kAdvanceNoteLine);
     const QImage before = Shown(form).copy(note);
     PaintedRegions painted;
@@ -267,18 +267,18 @@ TEST_F(Comforts, TheAdvanceScoreNoteFollowsTheDifficultyWindow) {
 // The notes' choices are the comforts' own: the check boxes show them, however
 // they were taken, and whenever the window was built.
 TEST_F(Comforts, TheCheckBoxesShowTheNotesChoices) {
-    comforts().SetShowDelayLeft(true);
+    comforts().SetChoice(&ComfortChoices::ShowDelayLeft, true);
     Key(Qt::Key_F1);
     HowToPlay* window = comforts().HowToPlayWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->ShowDelayLeft->isChecked());
-    EXPECT_FALSE(window->ShowAdvanceScore->isChecked());
-    comforts().SetShowDelayLeft(false);
-    EXPECT_FALSE(window->ShowDelayLeft->isChecked());
-    window->ShowAdvanceScore->click();
-    EXPECT_TRUE(comforts().ShowsAdvanceScore());
-    comforts().SetShowAdvanceScore(false);
-    EXPECT_FALSE(window->ShowAdvanceScore->isChecked());
+    EXPECT_TRUE(window->ChoiceBox(&ComfortChoices::ShowDelayLeft)->isChecked());
+    EXPECT_FALSE(window->ChoiceBox(&ComfortChoices::ShowAdvanceScore)->isChecked());
+    comforts().SetChoice(&ComfortChoices::ShowDelayLeft, false);
+    EXPECT_FALSE(window->ChoiceBox(&ComfortChoices::ShowDelayLeft)->isChecked());
+    window->ChoiceBox(&ComfortChoices::ShowAdvanceScore)->click();
+    EXPECT_TRUE(comforts().Choices().ShowAdvanceScore);
+    comforts().SetChoice(&ComfortChoices::ShowAdvanceScore, false);
+    EXPECT_FALSE(window->ChoiceBox(&ComfortChoices::ShowAdvanceScore)->isChecked());
 }
 
 // Its text wrapped anew once shown (a late layout, another font), the window
@@ -344,17 +344,19 @@ TEST_F(Comforts, F1OpensHowToPlayWhoseChoicesShowTheNotes) {
     EXPECT_EQ(window->parentWidget(), &form);
     EXPECT_LE((window->frameGeometry().center() - form.frameGeometry().center()).manhattanLength(),
               2);
-    EXPECT_FALSE(window->ShowDelayLeft->isChecked());
-    EXPECT_FALSE(window->ShowAdvanceScore->isChecked());
-    EXPECT_EQ(window->ShowDelayLeft->text().toStdString(), "水が出るまでの残り時間を表示");
-    EXPECT_EQ(window->ShowAdvanceScore->text().toStdString(), "昇進する点数を表示");
+    EXPECT_FALSE(window->ChoiceBox(&ComfortChoices::ShowDelayLeft)->isChecked());
+    EXPECT_FALSE(window->ChoiceBox(&ComfortChoices::ShowAdvanceScore)->isChecked());
+    EXPECT_EQ(window->ChoiceBox(&ComfortChoices::ShowDelayLeft)->text().toStdString(),
+              "水が出るまでの残り時間を表示");
+    EXPECT_EQ(window->ChoiceBox(&ComfortChoices::ShowAdvanceScore)->text().toStdString(),
+              "昇進する点数を表示");
     EXPECT_EQ(Shown(form), BackBuffer()) << "nothing is shown until a choice is taken";
 
-    window->ShowAdvanceScore->setChecked(true);
+    window->ChoiceBox(&ComfortChoices::ShowAdvanceScore)->setChecked(true);
     const QRect note = ToQRect(kAdvanceNoteLine);
     EXPECT_NE(Shown(form).copy(note), BackBuffer().copy(note));
 
-    window->ShowDelayLeft->setChecked(true);
+    window->ChoiceBox(&ComfortChoices::ShowDelayLeft)->setChecked(true);
     EXPECT_EQ(Shown(form).copy(kResultPlace), BackBuffer().copy(kResultPlace))
         << "the seconds left show only during the start delay";
     QTest::keyClick(window, Qt::Key_Escape);
@@ -368,12 +370,12 @@ TEST_F(Comforts, F1OpensHowToPlayWhoseChoicesShowTheNotes) {
     Tick(form.Timer1);
     EXPECT_EQ(Shown(form).copy(kResultPlace), BackBuffer().copy(kResultPlace));
 
-    window->ShowAdvanceScore->setChecked(false);
+    window->ChoiceBox(&ComfortChoices::ShowAdvanceScore)->setChecked(false);
     EXPECT_EQ(Shown(form), BackBuffer());
 
     Key(Qt::Key_F1);  // opened again, it keeps the choices of this run
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->ShowDelayLeft->isChecked());
+    EXPECT_TRUE(window->ChoiceBox(&ComfortChoices::ShowDelayLeft)->isChecked());
     QTest::mouseClick(window->CloseButton, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 }

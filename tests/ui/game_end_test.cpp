@@ -51,7 +51,7 @@ TEST_F(GameEnd, HurriedWaterEndsTheGameAsTheWaterAtItsOwnPaceWould) {
     clock.start();
     Key(Qt::Key_F);
     EXPECT_FALSE(form.Timer1.isActive()) << "the rest of the start delay is skipped";
-    EXPECT_EQ(form.Timer2.interval(), PlayerComforts::kHurriedInterval);
+    EXPECT_EQ(form.Timer2.interval(), PauseAndHurry::kHurriedInterval);
     ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 5000));
     EXPECT_LT(clock.elapsed(), 5000);
 
@@ -95,7 +95,7 @@ TEST_F(GameEnd, TheSplashMarksWhereTheWaterStoppedUntilTheNextStart) {
     EXPECT_EQ(Shown(form), BackBuffer()) << "no splash until the player asks for it";
 
     const QImage keptBefore = BackBuffer().copy();
-    comforts().SetShowLeak(true);  // shown at once for the game just ended
+    comforts().SetChoice(&ComfortChoices::ShowLeak, true);  // shown at once for the game just ended
     const std::optional<WaterStop> stop = comforts().LeakShown();
     ASSERT_TRUE(stop);
     const Game& game = form.game();
@@ -140,7 +140,7 @@ TEST_F(GameEnd, AFinishedGameIsKeptAmongTheBestScoresAndShown) {
 
     // The best score on the panel, for the difficulty set: a better game shows anew.
     const QRect note = ToQRect(kBestNoteLine);
-    window->ShowBestScore->setChecked(true);
+    window->ChoiceBox(&ComfortChoices::ShowBestScore)->setChecked(true);
     const QImage before = Shown(form).copy(note);
     EXPECT_NE(before, BackBuffer().copy(note));
     Start();

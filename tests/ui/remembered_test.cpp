@@ -2,6 +2,7 @@
 // "遊び方", never the difficulty or the look; a damaged file of choices
 // gives the defaults and the game goes on.
 #include <algorithm>
+#include <memory>
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,26 +47,39 @@ TEST_F(Remembered, TheNextRunIsMutedFromItsFirstSoundAndShowsTheMark) {
     EXPECT_FALSE(TForm1(&reporter, &chance2).comforts().Muted());
 }
 
+// Every choice with a check box, turned on in one run, is on in the next and
+// the rest are off; turned off there, it is off in the run after.
 TEST_F(Remembered, TheChoicesOfHowToPlayAreTakenUpAgain) {
-    using Choice = QCheckBox* HowToPlay::*;
-    const Choice choices[] = {&HowToPlay::ShowDelayLeft, &HowToPlay::ShowAdvanceScore,
-                              &HowToPlay::ShowLeak, &HowToPlay::ShowBestScore};
     Key(Qt::Key_F1);
     HowToPlay* window = comforts().HowToPlayWindow();
     ASSERT_NE(window, nullptr);
-    for (const Choice choice : choices) {
+    int boxes = 0;
+    for (const ComfortChoiceRow& row : kComfortChoiceRows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(window->ChoiceBox(row.field) != nullptr, row.caption != nullptr);
+        if (!row.caption) continue;
+        ++boxes;
+        EXPECT_EQ(window->ChoiceBox(row.field)->text().toStdString(), row.caption);
+        window->ChoiceBox(row.field)->setChecked(true);
         SeededRandom chance{3};
-        (window->*choice)->setChecked(true);
-        TForm1 next(&reporter, &chance);
-        next.comforts().ShowHowToPlay();
-        HowToPlay* nextWindow = next.comforts().HowToPlayWindow();
-        for (const Choice each : choices)
-            EXPECT_EQ((nextWindow->*each)->isChecked(), each == choice)
-                << (nextWindow->*each)->text().toStdString();
-        (window->*choice)->setChecked(false);
+        auto next = std::make_unique<TForm1>(&reporter, &chance);
+        next->comforts().ShowHowToPlay();
+        HowToPlay* nextWindow = next->comforts().HowToPlayWindow();
+        for (const ComfortChoiceRow& each : kComfortChoiceRows) {
+            if (!each.caption) continue;
+            EXPECT_EQ(nextWindow->ChoiceBox(each.field)->isChecked(), each.field == row.field)
+                << each.name;
+        }
+        nextWindow->ChoiceBox(row.field)->setChecked(false);
+        next.reset();
+        SeededRandom chance2{4};
+        EXPECT_EQ(TForm1(&reporter, &chance2).comforts().Choices(), ComfortChoices{});
+        // This run's own choice is off again, as the file now has it.
+        window->ChoiceBox(row.field)->setChecked(false);
     }
+    EXPECT_GT(boxes, 0);
     // A remembered note shows from the start.
-    window->ShowAdvanceScore->setChecked(true);
+    window->ChoiceBox(&ComfortChoices::ShowAdvanceScore)->setChecked(true);
     SeededRandom chance{3};
     TForm1 next(&reporter, &chance);
     next.show();

@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "player_comforts.h"
-
 namespace dromly {
 namespace {
 
@@ -16,28 +14,28 @@ using enum Held;
 // clang-format off
 constexpr KeyRow kKeys[] = {
     {{Qt::Key_P, Qt::Key_Pause}, kEveryWindow, ActsOnce, "P、Pause", "一時停止と再開",
-        [](PlayerComforts& c, QWidget&) { c.TogglePause(); }},
+        [](KeyActions& c, QWidget&) { c.TogglePause(); }},
     {{Qt::Key_M}, kEveryWindow, ActsOnce, "M", "音を消す、戻す",
-        [](PlayerComforts& c, QWidget&) { c.ToggleMute(); }},
+        [](KeyActions& c, QWidget&) { c.ToggleMute(); }},
     {{Qt::Key_F}, kEveryWindow, ActsOnce, "F", "水を急がせる（このゲームの終わりまで）",
-        [](PlayerComforts& c, QWidget&) { c.Hurry(); }},
+        [](KeyActions& c, QWidget&) { c.Hurry(); }},
     // Between games the arrows move nothing, not even the buttons' focus.
     {{Qt::Key_Right}, kAnywhereInMainWindow, Repeats, "矢印キー", "カーソルを動かす（水源の前のマスから）",
-        [](PlayerComforts& c, QWidget&) { c.MoveCursor(1, 0); }},
+        [](KeyActions& c, QWidget&) { c.MoveCursor(1, 0); }},
     {{Qt::Key_Left}, kAnywhereInMainWindow, Repeats, nullptr, nullptr,
-        [](PlayerComforts& c, QWidget&) { c.MoveCursor(-1, 0); }},
+        [](KeyActions& c, QWidget&) { c.MoveCursor(-1, 0); }},
     {{Qt::Key_Down}, kAnywhereInMainWindow, Repeats, nullptr, nullptr,
-        [](PlayerComforts& c, QWidget&) { c.MoveCursor(0, 1); }},
+        [](KeyActions& c, QWidget&) { c.MoveCursor(0, 1); }},
     {{Qt::Key_Up}, kAnywhereInMainWindow, Repeats, nullptr, nullptr,
-        [](PlayerComforts& c, QWidget&) { c.MoveCursor(0, -1); }},
+        [](KeyActions& c, QWidget&) { c.MoveCursor(0, -1); }},
     {{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, KeyPlace::Board, ActsOnce, "Enter、Space", "カーソルのマスにパイプを置く",
-        [](PlayerComforts& c, QWidget&) { c.PressAtCursor(); }},
+        [](KeyActions& c, QWidget&) { c.PressAtCursor(); }},
     {{Qt::Key_S, Qt::Key_Backspace}, KeyPlace::Board, ActsOnce, "S、BackSpace", "つぎのパイプを捨てる",
-        [](PlayerComforts& c, QWidget&) { c.SkipPiece(); }},
+        [](KeyActions& c, QWidget&) { c.SkipPiece(); }},
     {{Qt::Key_F1}, kEveryWindow, ActsOnce, "F1", "遊び方を開く",
-        [](PlayerComforts& c, QWidget&) { c.ShowHowToPlay(); }},
+        [](KeyActions& c, QWidget&) { c.ShowHowToPlay(); }},
     {{Qt::Key_Escape}, KeyPlace::Help | KeyPlace::SideWindow, ActsOnce, "Esc", "遊び方、設定、お祝いの窓を閉じる",
-        [](PlayerComforts& c, QWidget& window) { c.CloseWindow(window); }},
+        [](KeyActions& c, QWidget& window) { c.CloseWindow(window); }},
 };
 // clang-format on
 
@@ -85,7 +83,7 @@ bool KeyDispatch::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const KeyRow* row = KeyRowFor(key->key(), *place);
     if (!row) return false;
-    if (!key->isAutoRepeat() || row->held == Repeats) row->action(comforts_, *widget.window());
+    if (!key->isAutoRepeat() || row->held == Repeats) row->action(actions_, *widget.window());
     return true;
 }
 

@@ -16,7 +16,22 @@ class QWidget;
 
 namespace dromly {
 
-class PlayerComforts;
+// What the keys do; the player's comforts answer.
+class KeyActions {
+public:
+    virtual void TogglePause() = 0;
+    virtual void ToggleMute() = 0;
+    virtual void Hurry() = 0;
+    virtual void ShowHowToPlay() = 0;
+    virtual void MoveCursor(int dx, int dy) = 0;
+    virtual void PressAtCursor() = 0;
+    virtual void SkipPiece() = 0;
+    // `window` goes as its own way of closing has it.
+    virtual void CloseWindow(QWidget& window) = 0;
+
+protected:
+    ~KeyActions() = default;
+};
 
 // Where the keyboard focus is when a key is pressed.
 enum class KeyPlace {
@@ -59,7 +74,7 @@ struct KeyRow {
     const char* names;    // the keys as "遊び方" lists them; null when the row above covers these
     const char* caption;  // what "遊び方" says they do
     // `window` is the window the key was pressed in.
-    void (*action)(PlayerComforts& comforts, QWidget& window);
+    void (*action)(KeyActions& actions, QWidget& window);
 };
 
 // The table, in the order "遊び方" lists it.
@@ -74,7 +89,7 @@ const KeyRow* KeyRowFor(int key, KeyPlace place);
 // once is swallowed.
 class KeyDispatch final : public QObject {
 public:
-    explicit KeyDispatch(PlayerComforts& comforts) : comforts_(comforts) {}
+    explicit KeyDispatch(KeyActions& actions) : actions_(actions) {}
 
     // Watches `widget` and everything in it, now and added later, as `place`.
     // Within a window, a widget watched on its own (the board) keeps its own
@@ -88,7 +103,7 @@ private:
     void WatchTree(QObject& object);
     const KeyPlace* PlaceOf(QWidget& widget) const;
 
-    PlayerComforts& comforts_;
+    KeyActions& actions_;
     std::unordered_map<const QWidget*, KeyPlace> places_;
 };
 

@@ -84,10 +84,6 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
     rules->setFixedWidth(400);
 
     auto* shownHeading = new QLabel(QStringLiteral("<b>表示</b>"), this);
-    ShowDelayLeft = new QCheckBox(QStringLiteral("水が出るまでの残り時間を表示"), this);
-    ShowAdvanceScore = new QCheckBox(QStringLiteral("昇進する点数を表示"), this);
-    ShowLeak = new QCheckBox(QStringLiteral("水が止まった所に印を表示"), this);
-    ShowBestScore = new QCheckBox(QStringLiteral("この設定の最高点を表示"), this);
     auto* scoresHeading = new QLabel(QStringLiteral("<b>記録</b>"), this);
     Scores = new QLabel(this);
     Scores->setTextFormat(Qt::RichText);
@@ -100,8 +96,13 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
 
     auto* side = new QVBoxLayout;
     side->addWidget(shownHeading);
-    for (QCheckBox* choice : {ShowDelayLeft, ShowAdvanceScore, ShowLeak, ShowBestScore})
-        side->addWidget(choice);
+    for (const ComfortChoiceRow& row : kComfortChoiceRows) {
+        if (!row.caption) continue;
+        auto* box = new QCheckBox(QString::fromUtf8(row.caption), this);
+        box->setObjectName(QLatin1String(row.name));
+        choiceBoxes_.emplace_back(row.field, box);
+        side->addWidget(box);
+    }
     side->addSpacing(10);
     side->addWidget(scoresHeading);
     side->addWidget(Scores);
@@ -118,6 +119,16 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     EnterPressesButtons(*this);
     ShowScores({}, {});
+}
+
+QCheckBox* HowToPlay::ChoiceBox(ComfortChoice field) const {
+    for (const auto& [each, box] : choiceBoxes_)
+        if (each == field) return box;
+    return nullptr;
+}
+
+void HowToPlay::ShowChoices(const ComfortChoices& choices) {
+    for (const auto& [field, box] : choiceBoxes_) box->setChecked(choices.*field);
 }
 
 void HowToPlay::ShowScores(const std::vector<ScoreRecord>& best, const Difficulty& played) {

@@ -3,10 +3,12 @@
 // what the game shows (all off until the player turns them on, then
 // remembered), and "記録", the best scores of the difficulty now set.
 
+#include <utility>
 #include <vector>
 
 #include <QDialog>
 
+#include "saved/comfort_choices.h"
 #include "saved/score_table.h"
 
 class QCheckBox;
@@ -27,15 +29,20 @@ public:
     // Lists `best`, the best games of `played`, best first.
     void ShowScores(const std::vector<ScoreRecord>& best, const Difficulty& played);
 
-    QCheckBox* ShowDelayLeft = nullptr;     // "水が出るまでの残り時間を表示"
-    QCheckBox* ShowAdvanceScore = nullptr;  // "昇進する点数を表示"
-    QCheckBox* ShowLeak = nullptr;          // "水が止まった所に印を表示"
-    QCheckBox* ShowBestScore = nullptr;     // "この設定の最高点を表示"
-    QLabel* Scores = nullptr;               // the best games, under "記録"
+    // The check box of each choice whose row has a caption, in the rows'
+    // order, named for its field; null for a choice without one.
+    QCheckBox* ChoiceBox(ComfortChoice field) const;
+    // The boxes checked as `choices` has them.
+    void ShowChoices(const ComfortChoices& choices);
+
+    QLabel* Scores = nullptr;  // the best games, under "記録"
     QPushButton* CloseButton = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<std::pair<ComfortChoice, QCheckBox*>> choiceBoxes_;
 };
 
 }  // namespace dromly

@@ -1,91 +1,61 @@
 #include "player_comforts.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include "board_surface.h"
-#include "game/geometry.h"
+#include "game/game.h"
 #include "how_to_play.h"
-#include "tform1.h"
+#include "platform/event_beeper.h"
+#include "platform/water_sound.h"
 #include "ui/common/side_window.h"
 #include "ui/common/window_placement.h"
 #include "ui/side/tform2.h"
 #include "ui/side/tform3.h"
 
 namespace dromly {
-namespace {
 
-// The cell beside `cell` across `side`; the source never lies on the board's
-// outer ring, so the cell before its outlet always exists.
-int CellBeyond(int cell, Side side) {
-    switch (side) {
-        case Side::Right: return cell + 1;
-        case Side::Bottom: return cell + kColumns;
-        case Side::Left: return cell - 1;
-        case Side::Top: return cell - kColumns;
-    }
-    return cell;
-}
-
-}  // namespace
-
-PlayerComforts::PlayerComforts(TForm1& form)
-    : form_(form),
-      choices_(store_.Read()),
-      pause_(form.Timer1, form.Timer2, form.waterSound()),
+PlayerComforts::PlayerComforts(MainWindowParts window)
+    : window_(std::move(window)),
+      choices_(saved_.ReadChoices()),
+      pace_(window_),
       enterGuard_(this),
-      advanceNote_(*form.PaintBox1,
-                   [&form] { return form.game().GameSettings.AdvanceScore.Current; }),
-      bestNote_(*form.PaintBox1),
-      countdown_(*form.PaintBox1, form.Image1->geometry(),
-                 [this] { return (std::max(pause_.DelayLeft(), 0) + 999) / 1000; }),
-      leak_(*form.PaintBox1),
-      cursor_(*form.PaintBox1),
-      cover_(*form.PaintBox1),
-      muteMark_(*form.PaintBox1) {
-    for (const BoardOverlay* overlay : std::initializer_list<const BoardOverlay*>{
-             &advanceNote_, &bestNote_, &countdown_, &leak_, &cursor_, &cover_, &muteMark_})
-        form.PaintBox1->AddOverlay(overlay);
-    countdownTick_.setSingleShot(true);
-    countdownTick_.setTimerType(Qt::PreciseTimer);
-    connect(&countdownTick_, &QTimer::timeout, this, [this] {
-        countdown_.Refresh();
-        ScheduleCountdown();
-    });
-    keys_.Watch(form, KeyPlace::MainWindow);
-    keys_.Watch(*form.PaintBox1, KeyPlace::Board);
-    for (QAbstractButton* button : {form.Button1, form.Button2}) enterGuard_.Guard(*button);
+      notes_(window_, pace_,
+             [this]() -> std::optional<int> {
+                 const std::vector<ScoreRecord> best = BestOf(
+                     saved_.Scores(), saved_.DifficultyNow(window_.game, window_.GameRuns()));
+                 if (best.empty()) return std::nullopt;
+                 return best.front().Score;
+             }),
+      cursor_(window_),
+      muteMark_(window_.PaintBox1) {
+    // In the order they are painted: the cover hides the cursor and the splash.
+    for (const BoardOverlay* overlay : notes_.Overlays()) window_.PaintBox1.AddOverlay(overlay);
+    for (const BoardOverlay* overlay :
+         std::initializer_list<const BoardOverlay*>{&cursor_.Overlay(), &pace_.Cover(), &muteMark_})
+        window_.PaintBox1.AddOverlay(overlay);
+    keys_.Watch(window_.window, KeyPlace::MainWindow);
+    keys_.Watch(window_.PaintBox1, KeyPlace::Board);
+    for (QAbstractButton* button : {&window_.Button1, &window_.Button2}) enterGuard_.Guard(*button);
     // The mute of the last run holds from the first sound on.
-    form.waterSound().SetMuted(choices_.Muted);
-    form.beeper().SetMuted(choices_.Muted);
-    muteMark_.SetShown(choices_.Muted);
-    advanceNote_.SetShown(choices_.ShowAdvanceScore);
-    // The best score waits for the window's first picture: the scores are
-    // not read on the way to it.
+    FollowMute();
+    notes_.ShowAtStart(choices_);
     if (choices_.ShowBestScore)
-        connect(form.PaintBox1, &BoardSurface::FirstPainted, this, &PlayerComforts::FollowNotes,
+        connect(&window_.PaintBox1, &BoardSurface::FirstPainted, this, &PlayerComforts::FollowNotes,
                 Qt::QueuedConnection);
 }
 
 PlayerComforts::~PlayerComforts() = default;
 
-bool PlayerComforts::GameRuns() const {
-    return form_.PaintBox1->isEnabled();
-}
-
 void PlayerComforts::FollowPhase() {
-    const bool runs = GameRuns();
-    const bool delayRuns = pause_.DelayLeft() >= 0;
+    const bool runs = window_.GameRuns();
+    const bool delayRuns = pace_.DelayLeft() >= 0;
     if (runs == gameRuns_ && delayRuns == delayRuns_) return;  // as on most water ticks
     delayRuns_ = delayRuns;
     if (runs != gameRuns_) {
         gameRuns_ = runs;
-        cursorCell_ = 0;
-        cursor_.SetShown(false);
+        cursor_.Hide();
         if (runs)
             GameBegan();
         else
@@ -95,74 +65,34 @@ void PlayerComforts::FollowPhase() {
 }
 
 void PlayerComforts::GameBegan() {
-    form_.PaintBox1->setFocus(Qt::OtherFocusReason);
-    hurried_ = false;
-    stop_.reset();
-    leak_.SetShown(false);
-    const Game& game = form_.game();
-    stagePlayed_ = game.Stage;
-    // The settings cannot change until the game ends; the advance score is the game's own.
-    played_ = {game.GameSettings.StartDelay.Current, game.GameSettings.WaterInterval.Current,
-               game.TargetScore};
+    window_.PaintBox1.setFocus(Qt::OtherFocusReason);
+    pace_.GameBegan();
+    notes_.GameBegan();
+    saved_.GameBegan(window_.game);
 }
 
 void PlayerComforts::GameEnded() {
     enterGuard_.GameEnded();
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || !focus->isEnabled()) form_.Button1->setFocus(Qt::OtherFocusReason);
-    if (hurried_) form_.Timer2.setInterval(played_.WaterInterval);
-    hurried_ = false;
-    stop_ = WhereWaterStopped(form_.game());
-    if (stop_ && choices_.ShowLeak) leak_.ShowAt(stop_->cell, stop_->side);
-
-    const ScoreRecord record{form_.game().Score, stagePlayed_, TableDateNow(), played_};
-    if (std::optional<std::vector<ScoreRecord>> table = scoreFile_.Add(record))
-        scores_ = std::move(*table);
-    else if (scores_)
-        AddRecord(*scores_, record);
+    if (!focus || !focus->isEnabled()) window_.Button1.setFocus(Qt::OtherFocusReason);
+    pace_.GameEnded();
+    notes_.GameEnded(choices_);
+    saved_.GameEnded(window_.game);
     ShowScores();
 }
 
-std::optional<WaterStop> PlayerComforts::LeakShown() const {
-    return leak_.Shown() && stop_ ? stop_ : std::nullopt;
-}
-
 void PlayerComforts::WindowMinimised() {
-    if (GameRuns() && !pause_.Paused()) TogglePause();
-}
-
-void PlayerComforts::DelayRanOut() {
-    pause_.DelayRanOut();
+    if (window_.GameRuns() && !pace_.Paused()) TogglePause();
 }
 
 void PlayerComforts::TogglePause() {
-    if (!GameRuns()) return;
-    if (pause_.Paused())
-        pause_.Resume();
-    else
-        pause_.Pause();
-    cover_.SetShown(pause_.Paused());
+    if (!window_.GameRuns()) return;
+    pace_.TogglePause();
     FollowNotes();
 }
 
 void PlayerComforts::ToggleMute() {
-    choices_.Muted = !choices_.Muted;
-    form_.waterSound().SetMuted(choices_.Muted);
-    form_.beeper().SetMuted(choices_.Muted);
-    muteMark_.SetShown(choices_.Muted);
-    ChoicesChanged();
-}
-
-// The water's ticks are the same at any pace, so the score and the board
-// come out as they would have; only the waiting goes.
-void PlayerComforts::Hurry() {
-    if (!GameRuns() || pause_.Paused()) return;
-    hurried_ = true;
-    if (form_.Timer1.isActive()) {
-        form_.Timer1.stop();
-        form_.RunOutDelay();
-    }
-    if (GameRuns()) form_.Timer2.setInterval(kHurriedInterval);
+    SetChoice(&ComfortChoices::Muted, !choices_.Muted);
 }
 
 void PlayerComforts::CloseWindow(QWidget& window) {
@@ -175,15 +105,12 @@ void PlayerComforts::CloseWindow(QWidget& window) {
 }
 
 void PlayerComforts::BuildHowToPlay() {
-    howToPlay_ = new HowToPlay(&form_);
-    const std::pair<QCheckBox*, void (PlayerComforts::*)(bool)> choices[] = {
-        {howToPlay_->ShowDelayLeft, &PlayerComforts::SetShowDelayLeft},
-        {howToPlay_->ShowAdvanceScore, &PlayerComforts::SetShowAdvanceScore},
-        {howToPlay_->ShowLeak, &PlayerComforts::SetShowLeak},
-        {howToPlay_->ShowBestScore, &PlayerComforts::SetShowBestScore},
-    };
-    ChoicesChanged();
-    for (const auto& [box, set] : choices) connect(box, &QCheckBox::toggled, this, set);
+    howToPlay_ = new HowToPlay(&window_.window);
+    howToPlay_->ShowChoices(choices_);
+    for (const ComfortChoiceRow& row : kComfortChoiceRows)
+        if (QCheckBox* box = howToPlay_->ChoiceBox(row.field))
+            connect(box, &QCheckBox::toggled, this,
+                    [this, field = row.field](bool on) { SetChoice(field, on); });
     keys_.Watch(*howToPlay_, KeyPlace::Help);
 }
 
@@ -191,120 +118,59 @@ void PlayerComforts::ShowHowToPlay() {
     if (!howToPlay_) BuildHowToPlay();
     ShowScores();
     howToPlay_->adjustSize();
-    CentreOver(*howToPlay_, form_);
+    CentreOver(*howToPlay_, window_.window);
     ShowAndRaise(*howToPlay_);
 }
 
-void PlayerComforts::SetShowDelayLeft(bool shown) {
-    if (shown == choices_.ShowDelayLeft) return;
-    choices_.ShowDelayLeft = shown;
-    ChoicesChanged();
-    FollowNotes();
+void PlayerComforts::SetChoice(ComfortChoice field, bool on) {
+    if (choices_.*field == on) return;
+    choices_.*field = on;
+    saved_.KeepChoices(choices_);
+    if (howToPlay_) howToPlay_->ShowChoices(choices_);
+    TakeUp(field);
 }
 
-void PlayerComforts::SetShowAdvanceScore(bool shown) {
-    if (shown == choices_.ShowAdvanceScore) return;
-    choices_.ShowAdvanceScore = shown;
-    ChoicesChanged();
-    FollowNotes();
-}
-
-// Shown at once for the game just finished, if there is one.
-void PlayerComforts::SetShowLeak(bool shown) {
-    if (shown == choices_.ShowLeak) return;
-    choices_.ShowLeak = shown;
-    ChoicesChanged();
-    if (shown && stop_ && !GameRuns())
-        leak_.ShowAt(stop_->cell, stop_->side);
+void PlayerComforts::TakeUp(ComfortChoice field) {
+    if (field == &ComfortChoices::Muted)
+        FollowMute();
+    else if (field == &ComfortChoices::ShowLeak)
+        notes_.FollowLeak(choices_);
     else
-        leak_.SetShown(false);
+        FollowNotes();
 }
 
-void PlayerComforts::SetShowBestScore(bool shown) {
-    if (shown == choices_.ShowBestScore) return;
-    choices_.ShowBestScore = shown;
-    ChoicesChanged();
-    FollowNotes();
-}
-
-void PlayerComforts::ChoicesChanged() {
-    store_.Write(choices_);
-    if (!howToPlay_) return;
-    howToPlay_->ShowDelayLeft->setChecked(choices_.ShowDelayLeft);
-    howToPlay_->ShowAdvanceScore->setChecked(choices_.ShowAdvanceScore);
-    howToPlay_->ShowLeak->setChecked(choices_.ShowLeak);
-    howToPlay_->ShowBestScore->setChecked(choices_.ShowBestScore);
+void PlayerComforts::FollowMute() {
+    window_.sound.SetMuted(choices_.Muted);
+    window_.beeper.SetMuted(choices_.Muted);
+    muteMark_.SetShown(choices_.Muted);
 }
 
 void PlayerComforts::SettingsChanged() {
-    advanceNote_.Refresh();
+    notes_.SettingsChanged();
     if (choices_.ShowBestScore) FollowNotes();
     ShowScores();
 }
 
 void PlayerComforts::MoveCursor(int dx, int dy) {
-    if (!GameRuns() || HoldsPresses()) return;
-    const Game& game = form_.game();
-    if (cursorCell_ == 0) {
-        cursorCell_ = CellBeyond(game.FlowPath.Cell[1], SideOf(game.FlowPath.Dir[1]));
-    } else {
-        const int column = std::clamp((cursorCell_ - 1) % kColumns + dx, 0, kColumns - 1);
-        const int row = std::clamp((cursorCell_ - 1) / kColumns + dy, 0, kRows - 1);
-        cursorCell_ = row * kColumns + column + 1;
-    }
-    cursor_.ShowAt(cursorCell_);
+    if (!window_.GameRuns() || HoldsPresses()) return;
+    cursor_.Move(dx, dy);
 }
 
 void PlayerComforts::SkipPiece() {
-    if (!HoldsPresses()) form_.BitBtn1->click();  // a disabled button takes no click
+    if (!HoldsPresses()) window_.BitBtn1.click();  // a disabled button takes no click
 }
 
 void PlayerComforts::PressAtCursor() {
-    if (!GameRuns() || HoldsPresses() || cursorCell_ == 0) return;
-    form_.game().PaintBox1MouseDown(CellX(cursorCell_) + kCellSize / 2,
-                                    CellY(cursorCell_) + kCellSize / 2);
+    if (!window_.GameRuns() || HoldsPresses()) return;
+    cursor_.Press();
     FollowPhase();
-}
-
-void PlayerComforts::FollowNotes() {
-    advanceNote_.SetShown(choices_.ShowAdvanceScore);
-    advanceNote_.Refresh();
-    if (choices_.ShowBestScore) {
-        const std::vector<ScoreRecord> best = BestOf(Scores(), DifficultyNow());
-        bestNote_.SetBest(best.empty() ? std::nullopt : std::optional<int>(best.front().Score));
-    }
-    bestNote_.SetShown(choices_.ShowBestScore);
-    countdown_.SetShown(choices_.ShowDelayLeft && GameRuns() && pause_.DelayLeft() >= 0);
-    countdown_.Refresh();
-    ScheduleCountdown();
-}
-
-// Wakes up just after the seconds shown change, and only while they count down.
-void PlayerComforts::ScheduleCountdown() {
-    if (!countdown_.Shown() || pause_.Paused()) {
-        countdownTick_.stop();
-        return;
-    }
-    countdownTick_.start(pause_.DelayLeft() % 1000 + 1);
-}
-
-const std::vector<ScoreRecord>& PlayerComforts::Scores() {
-    if (!scores_) scores_ = scoreFile_.Read();
-    return *scores_;
-}
-
-// What the next Start plays; while a game runs, the game's own.
-Difficulty PlayerComforts::DifficultyNow() const {
-    if (GameRuns()) return played_;
-    const GameSettingsT& s = form_.game().GameSettings;
-    return {s.StartDelay.Current, s.WaterInterval.Current, s.AdvanceScore.Current};
 }
 
 // Into "遊び方", once it has been opened.
 void PlayerComforts::ShowScores() {
     if (!howToPlay_) return;
-    const Difficulty now = DifficultyNow();
-    howToPlay_->ShowScores(BestOf(Scores(), now), now);
+    const Difficulty now = saved_.DifficultyNow(window_.game, window_.GameRuns());
+    howToPlay_->ShowScores(BestOf(saved_.Scores(), now), now);
 }
 
 }  // namespace dromly

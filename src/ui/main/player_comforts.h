@@ -1,70 +1,57 @@
 #pragma once
-// The comforts a player may take up: the pause, the mute, keyboard play,
-// hurrying the water, the "遊び方" window with its notes, the splash where
-// the water stopped and the best scores. None acts, or shows, until the
-// player asks for it. The choices (the mute and the notes) are remembered
-// from one run to the next, and every finished game's score is kept.
+// The comforts a player may take up: the pause and the hurry, the mute,
+// keyboard play, the "遊び方" window with its notes, and the best scores.
+// None acts, or shows, until the player asks for it. The choices are
+// remembered from one run to the next, and every finished game's score is
+// kept. Each job has a part of its own (pause_and_hurry, comfort_notes,
+// board_cursor, saved_files); this holds them together, answers the keys and
+// follows the game's phases for them.
 
 #include <optional>
-#include <vector>
 
 #include <QObject>
-#include <QTimer>
 
+#include "board_cursor.h"
+#include "comfort_notes.h"
 #include "comfort_overlays.h"
 #include "enter_guard.h"
-#include "game/water_stop.h"
 #include "game_keys.h"
-#include "game_pause.h"
-#include "saved/comfort_store.h"
-#include "saved/score_file.h"
+#include "main_window_parts.h"
+#include "pause_and_hurry.h"
+#include "saved_files.h"
 
 namespace dromly {
 
 class HowToPlay;
-class TForm1;
 
-class PlayerComforts final : public QObject {
+class PlayerComforts final : public QObject, private KeyActions {
     Q_OBJECT
 public:
-    // The water's interval while hurried, in milliseconds.
-    static constexpr int kHurriedInterval = 10;
-
     // After the window's controls are built: the overlays join its board
     // surface, and the choices of the last run are taken up again.
-    explicit PlayerComforts(TForm1& form);
+    explicit PlayerComforts(MainWindowParts window);
     ~PlayerComforts() override;
 
     // While true, the board's presses and the skip button do nothing.
-    bool HoldsPresses() const { return pause_.Paused(); }
+    bool HoldsPresses() const { return pace_.Paused(); }
     // Catches up with a game that has begun or ended; after every handler.
     void FollowPhase();
     void WindowMinimised();
-    void DelayRanOut();
+    void DelayRanOut() { pace_.DelayRanOut(); }
 
     // What the keys do (game_keys.cpp).
-    void TogglePause();
-    void ToggleMute();
-    // The rest of the start delay is skipped, and the water runs at
-    // kHurriedInterval until this game ends.
-    void Hurry();
-    void ShowHowToPlay();
-    // The cursor one cell that way; the first move shows it before the outlet.
-    void MoveCursor(int dx, int dy);
-    void PressAtCursor();
-    void SkipPiece();
-    // `window` goes as its own way of closing has it: OK in the difficulty
-    // and the appearance windows, the close box elsewhere.
-    void CloseWindow(QWidget& window);
+    void TogglePause() override;
+    void ToggleMute() override;
+    void Hurry() override { pace_.Hurry(); }
+    void ShowHowToPlay() override;
+    void MoveCursor(int dx, int dy) override;
+    void PressAtCursor() override;
+    void SkipPiece() override;
+    void CloseWindow(QWidget& window) override;
 
-    // What "遊び方" offers to show. The choices are held here; its check
-    // boxes show them.
-    void SetShowDelayLeft(bool shown);
-    void SetShowAdvanceScore(bool shown);
-    void SetShowLeak(bool shown);
-    void SetShowBestScore(bool shown);
-    bool ShowsDelayLeft() const { return choices_.ShowDelayLeft; }
-    bool ShowsAdvanceScore() const { return choices_.ShowAdvanceScore; }
+    // A choice turned on or off, as "遊び方"'s check boxes and the M key do:
+    // kept for the next run, and taken up at once.
+    void SetChoice(ComfortChoice field, bool on);
     const ComfortChoices& Choices() const { return choices_; }
     // The keys pressed in a side window (difficulty, appearance, celebration)
     // go to the key table's rows for side windows.
@@ -72,53 +59,35 @@ public:
     // The difficulty window changed a setting: the notes follow.
     void SettingsChanged();
 
-    bool Paused() const { return pause_.Paused(); }
+    bool Paused() const { return pace_.Paused(); }
     bool Muted() const { return choices_.Muted; }
-    bool Hurried() const { return hurried_; }
+    bool Hurried() const { return pace_.Hurried(); }
     // The cell the keyboard cursor stands on, or 0 while it is not shown.
-    int CursorCell() const { return cursorCell_; }
+    int CursorCell() const { return cursor_.Cell(); }
     // Null until F1 first opens it.
     HowToPlay* HowToPlayWindow() const { return howToPlay_; }
     // Where the last game's water stopped, while the splash shows it.
-    std::optional<WaterStop> LeakShown() const;
+    std::optional<WaterStop> LeakShown() const { return notes_.LeakShown(); }
 
 private:
-    bool GameRuns() const;
     void GameBegan();
     void GameEnded();
     void BuildHowToPlay();
-    void FollowNotes();
-    void ScheduleCountdown();
-    // Keeps the choices for the next run, and shows them in "遊び方".
-    void ChoicesChanged();
-    // The best scores, read the first time something shows them.
-    const std::vector<ScoreRecord>& Scores();
-    Difficulty DifficultyNow() const;
+    // What a choice does once it has changed.
+    void TakeUp(ComfortChoice field);
+    void FollowMute();
+    void FollowNotes() { notes_.Follow(choices_); }
     void ShowScores();
 
-    TForm1& form_;
-    ComfortStore store_;
-    ScoreFile scoreFile_;
+    MainWindowParts window_;
+    SavedFiles saved_;
     ComfortChoices choices_;
-    GamePause pause_;
+    PauseAndHurry pace_;
     EnterGuard enterGuard_;
     bool gameRuns_ = false;
     bool delayRuns_ = false;
-    bool hurried_ = false;
-    int cursorCell_ = 0;
-    std::optional<WaterStop> stop_;
-    std::optional<std::vector<ScoreRecord>> scores_;
-    // The game as Start began it, for its record.
-    std::int32_t stagePlayed_ = 0;
-    Difficulty played_;
-    QTimer countdownTick_;
-    // In the order they are painted: the cover hides the cursor and the splash.
-    AdvanceScoreNote advanceNote_;
-    BestScoreNote bestNote_;
-    DelayCountdown countdown_;
-    LeakSplash leak_;
-    KeyCursor cursor_;
-    PauseCover cover_;
+    ComfortNotes notes_;
+    BoardCursor cursor_;
     MuteMark muteMark_;
     HowToPlay* howToPlay_ = nullptr;  // a child window of the main window
     KeyDispatch keys_{*this};

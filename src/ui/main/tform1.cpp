@@ -59,7 +59,9 @@ TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
     BuildControls();
     // Pictures are held at the density of the screen the window is made on.
     pictures_.SetScale(PictureScaleFor(devicePixelRatioF()));
-    comforts_ = std::make_unique<PlayerComforts>(*this);
+    comforts_ = std::make_unique<PlayerComforts>(
+        MainWindowParts{*this, game_, *PaintBox1, *Button1, *Button2, *BitBtn1, *Image1, Timer1,
+                        Timer2, sound_, beeper_, [this] { RunOutDelay(); }});
     FormCreate();
     ConnectHandlers();
     CentreOnScreen(*this);

@@ -1,0 +1,61 @@
+#pragma once
+// The notes "遊び方" offers to show over the board, each only while its
+// choice is on: the seconds left of the start delay, the score a game must
+// pass, the best score kept for the difficulty, and after a game the splash
+// where its water stopped, until the next Start.
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include <QTimer>
+
+#include "comfort_overlays.h"
+#include "game/water_stop.h"
+#include "main_window_parts.h"
+#include "saved/comfort_choices.h"
+
+namespace dromly {
+
+class PauseAndHurry;
+
+class ComfortNotes {
+public:
+    // `bestScore` tells the best score of the difficulty now set, or none;
+    // it is asked only while that note is shown.
+    ComfortNotes(const MainWindowParts& window, const PauseAndHurry& pace,
+                 std::function<std::optional<int>()> bestScore);
+
+    // In the order they are painted, under the cursor and the pause's cover.
+    std::array<const BoardOverlay*, 4> Overlays() const;
+
+    // Before the window's first picture: the best score waits for it, so
+    // that its file is not read on the way there.
+    void ShowAtStart(const ComfortChoices& choices);
+    // The notes as the choices and the game's phase have them now.
+    void Follow(const ComfortChoices& choices);
+    // The splash as the choice has it: shown at once for the game just
+    // finished, if there is one.
+    void FollowLeak(const ComfortChoices& choices);
+    // The difficulty window changed the advance score.
+    void SettingsChanged() { advanceNote_.Refresh(); }
+    void GameBegan();
+    void GameEnded(const ComfortChoices& choices);
+    // Where the last game's water stopped, while the splash shows it.
+    std::optional<WaterStop> LeakShown() const;
+
+private:
+    void ScheduleCountdown();
+
+    const MainWindowParts& window_;
+    const PauseAndHurry& pace_;
+    std::function<std::optional<int>()> bestScore_;
+    std::optional<WaterStop> stop_;
+    QTimer countdownTick_;
+    AdvanceScoreNote advanceNote_;
+    BestScoreNote bestNote_;
+    DelayCountdown countdown_;
+    LeakSplash leak_;
+};
+
+}  // namespace dromly
