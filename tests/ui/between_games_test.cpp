@@ -44,6 +44,30 @@ TEST_F(BetweenGames, TheKeyThatLaidPiecesLeavesTheFinalBoardUntouched) {
     }
 }
 
+// Some window systems send a held key's repeats as fresh presses, without
+// the releases between them: a key down since the game ends stays inert
+// past the quiet second, until it has been let go.
+TEST_F(BetweenGames, AKeyHeldDownSinceTheGameStartsNoGameUntilItIsLetGo) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        Start();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(form.PaintBox1, &press);  // laying pieces, and held
+        RunOut();
+        ASSERT_EQ(QApplication::focusWidget(), form.Button1);
+        const std::string final = StateOf(form);
+        QTest::qWait(EnterGuard::kQuietMs + 50);
+        QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(form.Button1, &again);
+        QKeyEvent let(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(form.Button1, &let);
+        EXPECT_EQ(StateOf(form), final);
+        Key(key);  // pressed afresh once let go
+        EXPECT_TRUE(form.Timer1.isActive()) << "a new game";
+        RunOut();
+    }
+}
+
 TEST_F(BetweenGames, AClickOnStartWorksAtOnce) {
     Start();
     RunOut();

@@ -131,6 +131,48 @@ TEST_F(Comforts, PauseIsOnlyForARunningGameAndMinimisingPausesIt) {
 
 // A key held down: the window system sends the press again and again, marked
 // as repeats. The cursor follows each one; the skip and the lay act once.
+// "遊び方" covers the board: the game waits while it is open, and goes on
+// when it closes; a pause the player chose is the player's to end.
+TEST_F(Comforts, HowToPlayPausesARunningGameWhileItIsOpen) {
+    Start();
+    Key(Qt::Key_F1);
+    HowToPlay* window = comforts().HowToPlayWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(comforts().Paused());
+    EXPECT_FALSE(form.Timer1.isActive());
+    const int left = form.Timer1.remainingTime();
+    QTest::qWait(200);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(comforts().Paused());
+    EXPECT_TRUE(form.Timer1.isActive());
+    EXPECT_GT(form.Timer1.remainingTime(), left - 150) << "the delay did not run behind the help";
+
+    Tick(form.Timer1);
+    ASSERT_TRUE(form.Timer2.isActive());
+    Key(Qt::Key_F1);
+    EXPECT_TRUE(comforts().Paused());
+    EXPECT_FALSE(form.Timer2.isActive()) << "the water waits too";
+    window->CloseButton->click();
+    EXPECT_TRUE(form.Timer2.isActive());
+
+    Key(Qt::Key_P);  // the player's own pause, before the help
+    Key(Qt::Key_F1);
+    window->close();
+    EXPECT_TRUE(comforts().Paused()) << "the player's pause outlasts the help";
+    Key(Qt::Key_P);
+    Key(Qt::Key_F1);
+    QTest::keyClick(window, Qt::Key_P);  // resumed from the help itself
+    EXPECT_FALSE(comforts().Paused());
+    window->close();
+    EXPECT_FALSE(comforts().Paused());
+    EXPECT_TRUE(form.Timer2.isActive());
+
+    RunOut();
+    Key(Qt::Key_F1);
+    EXPECT_FALSE(comforts().Paused()) << "between games there is nothing to pause";
+}
+
 TEST_F(Comforts, HeldKeysRepeatOnlyTheCursor) {
     Start();
     for (int i = 0; i < 20; ++i) Key(Qt::Key_Left), Key(Qt::Key_Up);

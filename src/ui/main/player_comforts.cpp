@@ -87,6 +87,7 @@ void PlayerComforts::WindowMinimised() {
 
 void PlayerComforts::TogglePause() {
     if (!window_.GameRuns()) return;
+    helpPaused_ = false;  // the player's own pause or resume holds past the help's closing
     pace_.TogglePause();
     FollowNotes();
 }
@@ -112,6 +113,7 @@ void PlayerComforts::BuildHowToPlay() {
             connect(box, &QCheckBox::toggled, this,
                     [this, field = row.field](bool on) { SetChoice(field, on); });
     keys_.Watch(*howToPlay_, KeyPlace::Help);
+    connect(howToPlay_, &QDialog::finished, this, &PlayerComforts::HowToPlayClosed);
 }
 
 void PlayerComforts::ShowHowToPlay() {
@@ -120,6 +122,18 @@ void PlayerComforts::ShowHowToPlay() {
     howToPlay_->adjustSize();
     CentreOver(*howToPlay_, window_.window);
     ShowAndRaise(*howToPlay_);
+    // The help covers the board: a running game waits while it is read.
+    if (window_.GameRuns() && !pace_.Paused()) {
+        TogglePause();
+        helpPaused_ = true;
+    }
+}
+
+// A game the help paused goes on, unless the window was put away meanwhile.
+void PlayerComforts::HowToPlayClosed() {
+    if (!helpPaused_) return;
+    helpPaused_ = false;
+    if (pace_.Paused() && !window_.window.isMinimized()) TogglePause();
 }
 
 void PlayerComforts::SetChoice(ComfortChoice field, bool on) {

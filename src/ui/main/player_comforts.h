@@ -43,6 +43,7 @@ public:
     void TogglePause() override;
     void ToggleMute() override;
     void Hurry() override { pace_.Hurry(); }
+    // A running game pauses while "遊び方" is open, and goes on when it closes.
     void ShowHowToPlay() override;
     void MoveCursor(int dx, int dy) override;
     void PressAtCursor() override;
@@ -73,6 +74,7 @@ private:
     void GameBegan();
     void GameEnded();
     void BuildHowToPlay();
+    void HowToPlayClosed();
     // What a choice does once it has changed.
     void TakeUp(ComfortChoice field);
     void FollowMute();
@@ -86,6 +88,7 @@ private:
     EnterGuard enterGuard_;
     bool gameRuns_ = false;
     bool delayRuns_ = false;
+    bool helpPaused_ = false;  // the pause is the open help's, not the player's
     ComfortNotes notes_;
     BoardCursor cursor_;
     MuteMark muteMark_;
