@@ -32,11 +32,11 @@ std::string Dump::Text() const {
     return text;
 }
 
-Replayed Play(const std::string& script) {
+Replayed Play(const std::string& script, std::optional<BoardDate> boardDate) {
     std::istringstream in(script);
     std::ostringstream out, errors;
     Replayed result;
-    result.status = replay::RunScript(in, out, errors);
+    result.status = replay::RunScript(in, out, errors, boardDate);
     result.out = out.str();
     result.errors = errors.str();
 

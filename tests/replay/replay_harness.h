@@ -2,10 +2,13 @@
 // Runs replay scripts in-process and reads their dumps back; builds the
 // scripts of laid-out games from cells and piece codes.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "game/todays_board.h"
 
 namespace dromly::testing {
 
@@ -24,7 +27,8 @@ struct Replayed {
     std::vector<Dump> dumps;
 };
 
-Replayed Play(const std::string& script);
+// With `boardDate`, as `dromly-replay --date` plays it.
+Replayed Play(const std::string& script, std::optional<BoardDate> boardDate = std::nullopt);
 
 // A press in the middle of a cell.
 std::string PressCell(int cell);

@@ -69,7 +69,8 @@ TEST_F(Tool, FailuresExitWithAMessage) {
 
     const Ran extra = Shell("'" + tool + "' a b 2>&1");
     EXPECT_EQ(extra.status, 2);
-    EXPECT_NE(extra.out.find("usage: dromly-replay [SCRIPT]"), std::string::npos);
+    EXPECT_NE(extra.out.find("usage: dromly-replay [--date YYYY-MM-DD] [SCRIPT]"),
+              std::string::npos);
 }
 
 TEST_F(Tool, SnapshotsNeedTheDrawingCode) {

@@ -116,7 +116,9 @@ void Replay::Perform(int line, std::string_view text, std::ostream& out) {
         }
     } else if (command == "start") {
         ExpectArguments(line, words, 0, 0);
-        if (host_.Enabled(ControlId::Button1)) game_.Button1Click();
+        if (!host_.Enabled(ControlId::Button1)) return;
+        if (boardDate_) dealer_.DealTodaysBoard(*boardDate_, game_.Stage);
+        game_.Button1Click();
     } else if (command == "skip") {
         ExpectArguments(line, words, 0, 0);
         if (host_.Enabled(ControlId::BitBtn1)) game_.BitBtn1Click();
@@ -152,8 +154,10 @@ void Replay::Perform(int line, std::string_view text, std::ostream& out) {
     }
 }
 
-int RunScript(std::istream& script, std::ostream& out, std::ostream& errors) {
+int RunScript(std::istream& script, std::ostream& out, std::ostream& errors,
+              std::optional<BoardDate> boardDate) {
     Replay replay;
+    if (boardDate) replay.DealBoardsOf(*boardDate);
     std::string text;
     int line = 0;
     while (std::getline(script, text)) {
