@@ -48,7 +48,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_XCB_NO_MITSHM", "1");  // as the game itself starts, for runs under X
     QApplication app(argc, argv);
     dromly::InstallJapaneseFontSubstitutes();
     dromly::SoundModule::SetDefaultFile(QStringLiteral(DROMLY_SOUND_MODULE_FILE));

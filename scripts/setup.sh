@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential
   cmake ninja-build g++ pkgconf
-  qt6-base-dev libpulse-dev libgl-dev libxcb1-dev libxcb-shm0-dev libxcb-image0-dev libfontconfig-dev
+  qt6-base-dev libpulse-dev libgl-dev libxcb1-dev libfontconfig-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-ipafont-gothic fonts-ipafont-mincho python3-fonttools
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev

@@ -48,7 +48,7 @@ module_opened() {
   grep -n "openat(.*\"$module\"" "$work/trace" 2>/dev/null | grep -v ENOENT | head -n 1 | cut -d: -f1
 }
 (cd "$data" && QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-  strace -f -qq -e trace=openat,writev,sendmsg -e signal=none -o "$work/trace" \
+  strace -f -qq -e trace=openat,writev,sendmsg,recvmsg -e signal=none -o "$work/trace" \
   sh -c 'echo $$ >"$1"; shift; exec timeout 30 "$@"' sh "$work/pid" "$program") \
   >/dev/null 2>"$work/stderr" &
 runner=$!
@@ -60,9 +60,10 @@ done
 wait "$runner"
 opened=$(module_opened)
 # The board's picture going to the server: the first large write to the
-# display, or the first shared-memory segment handed to it (a descriptor
-# sent along), as the whole window's picture goes where the server takes one.
-painted=$(awk '(/writev\(/ && $NF ~ /^[0-9]+$/ && $NF > 100000) || /sendmsg\(.*SCM_RIGHTS/ { print NR; exit }' "$work/trace")
+# display, or the first shared-memory segment passed between the two (a
+# descriptor sent along either way), which the toolkit makes for the
+# window's picture as its first paint begins, where the server offers one.
+painted=$(awk '(/writev\(/ && $NF ~ /^[0-9]+$/ && $NF > 100000) || /(sendmsg|recvmsg)\(.*SCM_RIGHTS/ { print NR; exit }' "$work/trace")
 if [ -z "$opened" ]; then
   fail "the module was not opened from $module"
 elif [ -z "$painted" ]; then

@@ -13,7 +13,6 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_XCB_NO_MITSHM", "1");  // under X, as the game sends its repaints
     QApplication app(argc, argv);
     dromly::InstallJapaneseFontSubstitutes();
     dromly::SoundModule::SetDefaultFile(QStringLiteral(DROMLY_SOUND_MODULE_FILE));
