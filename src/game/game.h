@@ -13,7 +13,8 @@
 //   flow_path.cpp      CellAheadOccupied, ExtendFlow, EnterCellRight/Down/
 //                      Left/Up
 //   water_strokes.cpp  AppendStrokes (the table itself: stroke_table.cpp)
-//   water_run.cpp      Timer1Timer, Timer2Timer, StartNextStroke, EndGame
+//   water_run.cpp      Timer1Timer, Timer2Timer, StartNextStroke, EndGame,
+//                      and the tally of the lines the water draws
 //   score_display.cpp  DrawScore
 //   celebration.cpp    Timer3Timer, Timer4Timer, ShowClownFrame, ShowDogFrame
 // The rules' fixed facts have their own headers: geometry.h (cells, codes,
@@ -68,6 +69,18 @@ struct WaterBrushT {
     Point Step;
     std::int32_t Points = 0;
     std::int32_t TicksLeft = 0;
+};
+
+// What the water and the player did in this game, counted as it happens, for
+// the summary at its end. Start clears it. Every passage of the water through
+// a cell draws kCellSize lines, and a game ends only between two cells.
+struct GameTallyT {
+    std::int32_t SourcePoints = 0;  // the source's own stroke
+    std::int32_t OwnPipeLines = 0;  // lines drawn through the player's pieces
+    std::int32_t OwnPipePoints = 0;
+    std::int32_t FixedPipeLines = 0;  // through the fixed pipes
+    std::int32_t FixedPipePoints = 0;
+    std::int32_t Skips = 0;  // pieces skipped, kSkipCost each
 };
 
 class Game {
@@ -143,6 +156,7 @@ public:
     AppearanceT Appearance;
     std::int32_t ClownFrame = 0;
     std::int32_t DogFrame = 0;
+    GameTallyT Tally;
 
 private:
     bool StrokeIsEmpty(std::int32_t entry) const;
@@ -156,6 +170,7 @@ private:
     void DrawQueue();
     void DrawScoreDigit(std::int32_t digit, PictureId strip, std::int32_t place);
     void DrawAndScoreLine();
+    void TallyLine();
     void AddToScore(std::int32_t amount);
 
     GameHost& host_;

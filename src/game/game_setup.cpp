@@ -87,6 +87,7 @@ void Game::Button1Click() {
     LayFixedPipes(ObstacleCount);
     host_.SetTimerEnabled(TimerId::Timer1, true);
     Score = 0;
+    Tally = {};
     DrawScore(Score);
     host_.Beep(BeepKind::Ok);
 }

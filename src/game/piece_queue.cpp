@@ -60,6 +60,7 @@ void Game::PaintBox1MouseDown(std::int32_t x, std::int32_t y) {
 void Game::BitBtn1Click() {
     AdvanceQueue();
     AddToScore(-kSkipCost);
+    ++Tally.Skips;
     DrawScore(Score);
 }
 

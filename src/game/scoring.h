@@ -30,4 +30,12 @@ constexpr std::int32_t CellPoints(std::int32_t weight) {
 // What the skip button takes from the score.
 inline constexpr std::int32_t kSkipCost = 60;
 
+// The entry of WaterStrokes that holds the source's stroke.
+inline constexpr std::int32_t kSourceStrokeEntry = 1;
+
+// The passages of the water through whole cells, from the lines it drew there.
+constexpr std::int32_t CellsOfLines(std::int32_t lines) {
+    return lines / kCellSize;
+}
+
 }  // namespace dromly

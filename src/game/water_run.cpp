@@ -51,7 +51,26 @@ void Game::DrawAndScoreLine() {
     host_.DrawLine(WaterBrush.EdgeA, WaterBrush.EdgeB);
     --WaterBrush.TicksLeft;
     AddToScore(LinePoints(WaterBrush.Points));
+    TallyLine();
     DrawScore(Score);
+}
+
+// The source's stroke is always the first; the player's pieces weigh what it
+// weighs, the fixed pipes more. A line of no weight (the start-up pass's) is
+// no line of the game.
+void Game::TallyLine() {
+    const std::int32_t weight = WaterBrush.Points;
+    const std::int32_t points = LinePoints(weight);
+    if (weight == 0) return;
+    if (CurrentStroke - 1 == kSourceStrokeEntry) {
+        Tally.SourcePoints += points;
+    } else if (weight == kOwnPipeWeight) {
+        ++Tally.OwnPipeLines;
+        Tally.OwnPipePoints += points;
+    } else {
+        ++Tally.FixedPipeLines;
+        Tally.FixedPipePoints += points;
+    }
 }
 
 void Game::EndGame() {

@@ -308,6 +308,15 @@ private:
         for (std::int32_t k = 1; k < game_.CurrentStroke; ++k)
             expected += 2LL * game_.WaterStrokes.Ticks[k] * game_.WaterStrokes.Points[k];
         ASSERT_EQ(game_.Score, expected);
+        // The tally the summary shows adds up to the same, in whole cells.
+        const GameTallyT& t = game_.Tally;
+        ASSERT_EQ(t.Skips, skips_);
+        ASSERT_EQ(t.SourcePoints + t.OwnPipePoints + t.FixedPipePoints - 60LL * t.Skips,
+                  game_.Score);
+        ASSERT_EQ(t.OwnPipeLines % 40, 0);
+        ASSERT_EQ(t.FixedPipeLines % 40, 0);
+        ASSERT_EQ((t.OwnPipeLines + t.FixedPipeLines) / 40 + 2, game_.FlowCount)
+            << "a passage for every cell of the path after the source";
         ASSERT_EQ(game_.CurrentStroke, game_.StrokeCount)
             << "the water ran to the end of the written strokes";
 
