@@ -44,15 +44,9 @@ struct PulseWaterLoop::Callbacks {
         PulseWaterLoop& self = Self(data);
         if (context != self.context_) return;
         switch (pa_context_get_state(context)) {
-            case PA_CONTEXT_READY:
-                self.nextRetry_ = kFirstRetry;
-                self.Reconcile();
-                break;
+            case PA_CONTEXT_READY: self.Apply(self.policy_.ConnectionReady()); break;
             case PA_CONTEXT_FAILED:
-            case PA_CONTEXT_TERMINATED:
-                self.DropStream();
-                if (self.wanted_) self.ScheduleRetry();
-                break;
+            case PA_CONTEXT_TERMINATED: self.Apply(self.policy_.ConnectionLost()); break;
             default: break;
         }
     }
@@ -61,14 +55,11 @@ struct PulseWaterLoop::Callbacks {
         PulseWaterLoop& self = Self(data);
         if (stream != self.stream_) return;
         switch (pa_stream_get_state(stream)) {
-            case PA_STREAM_READY: self.Reconcile(); break;
+            case PA_STREAM_READY: self.Apply(self.policy_.StreamReady()); break;
             // The server dropped the stream (its sink went, or the server
             // itself): a new one after a pause, on this server or the next.
             case PA_STREAM_FAILED:
-            case PA_STREAM_TERMINATED:
-                self.DropStream();
-                if (self.wanted_) self.ScheduleRetry();
-                break;
+            case PA_STREAM_TERMINATED: self.Apply(self.policy_.StreamLost()); break;
             default: break;
         }
     }
@@ -82,19 +73,23 @@ struct PulseWaterLoop::Callbacks {
         PulseWaterLoop& self = Self(data);
         api->time_free(event);
         self.retry_ = nullptr;
-        if (!self.wanted_) return;
-        if (self.ContextReady())
-            self.Reconcile();
-        else
-            self.Connect();
+        self.Apply(self.policy_.RetryDue());
+    }
+
+    static void ConnectNow(pa_mainloop_api* api, pa_time_event* event, const timeval*, void* data) {
+        PulseWaterLoop& self = Self(data);
+        api->time_free(event);
+        self.connectSoon_ = nullptr;
+        self.Connect();
     }
 };
 
 PulseWaterLoop::~PulseWaterLoop() {
     if (!mainloop_) return;
     pa_threaded_mainloop_lock(mainloop_);
-    wanted_ = false;
     CancelRetry();
+    if (connectSoon_) pa_threaded_mainloop_get_api(mainloop_)->time_free(connectSoon_);
+    connectSoon_ = nullptr;
     DropStream();
     DropContext();
     pa_threaded_mainloop_unlock(mainloop_);
@@ -117,41 +112,35 @@ void PulseWaterLoop::Start(const WaveImage& image) {
     DropStream();
     format_ = image.format;
     cursor_ = LoopCursor(image.samples);
-    wanted_ = true;
-    held_ = false;
-    Reconcile();
+    Apply(policy_.Start());
     pa_threaded_mainloop_unlock(mainloop_);
 }
 
 void PulseWaterLoop::Stop() {
     if (!mainloop_) return;
     pa_threaded_mainloop_lock(mainloop_);
-    wanted_ = false;
-    held_ = false;
-    Reconcile();
+    Apply(policy_.Stop());
     pa_threaded_mainloop_unlock(mainloop_);
 }
 
 void PulseWaterLoop::Hold() {
     if (!mainloop_) return;
     pa_threaded_mainloop_lock(mainloop_);
-    held_ = true;
-    Reconcile();
+    Apply(policy_.Hold());
     pa_threaded_mainloop_unlock(mainloop_);
 }
 
 void PulseWaterLoop::Release() {
     if (!mainloop_) return;
     pa_threaded_mainloop_lock(mainloop_);
-    held_ = false;
-    Reconcile();
+    Apply(policy_.Release());
     pa_threaded_mainloop_unlock(mainloop_);
 }
 
 bool PulseWaterLoop::HasLoop() const {
     if (!mainloop_) return false;
     pa_threaded_mainloop_lock(mainloop_);
-    const bool has = wanted_;
+    const bool has = policy_.Wanted();
     pa_threaded_mainloop_unlock(mainloop_);
     return has;
 }
@@ -159,42 +148,26 @@ bool PulseWaterLoop::HasLoop() const {
 bool PulseWaterLoop::IsPlaying() const {
     if (!mainloop_) return false;
     pa_threaded_mainloop_lock(mainloop_);
-    const bool playing = wanted_ && !corked_ && stream_ && ContextReady() &&
+    const bool playing = policy_.Wanted() && !policy_.Corked() && stream_ && ContextReady() &&
                          pa_stream_get_state(stream_) == PA_STREAM_READY;
     pa_threaded_mainloop_unlock(mainloop_);
     return playing;
 }
 
-// Brings the server's side in line with what the game wants: a stream while
-// the water runs, corked while it is held, none otherwise.
-void PulseWaterLoop::Reconcile() {
-    if (!wanted_) {
-        CancelRetry();
-        DropStream();
-        return;
-    }
-    if (!ContextReady()) {
-        // A context still connecting calls back when it is ready; a dead
-        // one is replaced now, unless a retry is already on its way.
-        // Setting up a connection reads the library's configuration and
-        // more: the game's thread leaves that to the sound thread.
-        const bool connecting = context_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
-        if (connecting || retry_) return;
+void PulseWaterLoop::Apply(const ReconnectSteps& steps) {
+    if (steps.cancelRetry) CancelRetry();
+    if (steps.dropStream) DropStream();
+    // Setting up a connection reads the library's configuration and more:
+    // the game's thread leaves that to the sound thread.
+    if (steps.connect) {
         if (pa_threaded_mainloop_in_thread(mainloop_))
             Connect();
         else
-            ScheduleTry(std::chrono::milliseconds(0));
-        return;
+            ConnectSoon();
     }
-    if (!stream_) {
-        if (!retry_) OpenStream();
-        return;
-    }
-    if (pa_stream_get_state(stream_) == PA_STREAM_READY && corked_ != held_) {
-        corked_ = held_;
-        if (pa_operation* operation = pa_stream_cork(stream_, held_ ? 1 : 0, nullptr, nullptr))
-            pa_operation_unref(operation);
-    }
+    if (steps.openStream) OpenStream(steps.corked);
+    if (steps.cork) Cork(steps.corked);
+    if (steps.retryIn) ScheduleRetry(*steps.retryIn);
 }
 
 bool PulseWaterLoop::ContextReady() const {
@@ -209,23 +182,32 @@ void PulseWaterLoop::Connect() {
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(mainloop_), "Dromly", properties);
     pa_proplist_free(properties);
     if (!context_) {
-        ScheduleRetry();
+        Apply(policy_.ConnectionLost());
         return;
     }
     pa_context_set_state_callback(context_, &Callbacks::ContextState, this);
     // A server that is not there fails at once, through the state callback
-    // (which schedules the retry) or here.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) ScheduleRetry();
+    // or here (a second report of the same loss changes nothing).
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        Apply(policy_.ConnectionLost());
 }
 
-void PulseWaterLoop::OpenStream() {
+void PulseWaterLoop::ConnectSoon() {
+    if (connectSoon_) return;
+    timeval now{};
+    pa_gettimeofday(&now);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop_);
+    connectSoon_ = api->time_new(api, &now, &Callbacks::ConnectNow, this);
+}
+
+void PulseWaterLoop::OpenStream(bool corked) {
     const pa_sample_spec spec = SampleSpec(format_);
     if (cursor_.Empty() || !pa_sample_spec_valid(&spec)) return;
     pa_proplist* properties = Properties();
     stream_ = pa_stream_new_with_proplist(context_, "水", &spec, nullptr, properties);
     pa_proplist_free(properties);
     if (!stream_) {
-        ScheduleRetry();
+        Apply(policy_.StreamLost());
         return;
     }
     pa_stream_set_state_callback(stream_, &Callbacks::StreamState, this);
@@ -236,14 +218,18 @@ void PulseWaterLoop::OpenStream() {
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = BytesFor(kStreamRequest, spec);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
-    corked_ = held_;
-    const auto flags = held_ ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS;
+    const auto flags = corked ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS;
     if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
         DropStream();
-        ScheduleRetry();
+        Apply(policy_.StreamLost());
     }
 }
 
+void PulseWaterLoop::Cork(bool corked) {
+    if (!stream_) return;
+    if (pa_operation* operation = pa_stream_cork(stream_, corked ? 1 : 0, nullptr, nullptr))
+        pa_operation_unref(operation);
+}
 void PulseWaterLoop::Feed(pa_stream* stream, std::size_t bytes) {
     const pa_sample_spec spec = SampleSpec(format_);
     const std::size_t frame = pa_frame_size(&spec);
@@ -269,7 +255,6 @@ void PulseWaterLoop::DropStream() {
     if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream_))) pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
-    corked_ = false;
 }
 
 void PulseWaterLoop::DropContext() {
@@ -281,15 +266,9 @@ void PulseWaterLoop::DropContext() {
     context_ = nullptr;
 }
 
-void PulseWaterLoop::ScheduleRetry() {
-    if (retry_) return;
-    ScheduleTry(nextRetry_);
-    nextRetry_ = std::min(nextRetry_ * 2, kLastRetry);
-}
-
-void PulseWaterLoop::ScheduleTry(std::chrono::milliseconds delay) {
-    if (retry_) return;
-    const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(delay).count();
+void PulseWaterLoop::ScheduleRetry(std::chrono::milliseconds pause) {
+    CancelRetry();
+    const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(pause).count();
     timeval when{};
     pa_gettimeofday(&when);
     pa_timeval_add(&when, static_cast<pa_usec_t>(usec));

@@ -4,16 +4,16 @@
 // thread. The stream holds two seconds of sound, so that thread wakes about
 // once a second while the water plays, and not at all when it does not.
 //
-// Every call returns at once: nothing here waits for the server. A server
-// that is not there, or goes away, is tried again after a pause that doubles
-// from kFirstRetry up to kLastRetry, for as long as the water runs; once it
-// answers, the running water sounds on.
+// Every call returns at once: nothing here waits for the server. When to try
+// a server that is not there or went away again, and whether a new stream
+// starts corked, is ReconnectPolicy's to say.
 
 #include <chrono>
 #include <cstdint>
 
 #include "platform/wave_image.h"
 #include "sound/loop_cursor.h"
+#include "sound/reconnect_policy.h"
 
 struct pa_context;
 struct pa_stream;
@@ -22,8 +22,6 @@ struct pa_time_event;
 
 namespace dromly {
 
-inline constexpr std::chrono::milliseconds kFirstRetry{250};
-inline constexpr std::chrono::milliseconds kLastRetry{4000};
 // How much sound the server holds for the stream, and how much it asks for
 // at a time: a wake-up of the sound thread is one such request.
 inline constexpr std::chrono::milliseconds kStreamBuffer{2000};
@@ -55,13 +53,14 @@ private:
     friend struct Callbacks;
 
     // All of these run with the sound thread's lock held.
-    void Reconcile();
+    void Apply(const ReconnectSteps& steps);
     void Connect();
-    void OpenStream();
+    void ConnectSoon();  // from the game's thread: on the sound thread, at once
+    void OpenStream(bool corked);
+    void Cork(bool corked);
     void DropStream();
     void DropContext();
-    void ScheduleRetry();  // after the back-off's next pause
-    void ScheduleTry(std::chrono::milliseconds delay);
+    void ScheduleRetry(std::chrono::milliseconds pause);
     void CancelRetry();
     void Feed(pa_stream* stream, std::size_t bytes);
     bool ContextReady() const;
@@ -70,12 +69,10 @@ private:
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     pa_time_event* retry_ = nullptr;
-    std::chrono::milliseconds nextRetry_ = kFirstRetry;
+    pa_time_event* connectSoon_ = nullptr;
+    ReconnectPolicy policy_;
     WaveFormat format_;
     LoopCursor cursor_;
-    bool wanted_ = false;  // from a start to the next stop
-    bool held_ = false;
-    bool corked_ = false;  // as last asked of the server for stream_
 };
 
 }  // namespace dromly
