@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
         header + game.substr(0, 20),
         header + "2014 1 2025-03-04T21:07:33Z 10000 110 2000\r\n",
         "dromly scores 2\n" + game,
+        "dromly scores 1\r\n\r\n2014 1 2025-03-04T21:07:33Z 10000 110 2000\r\n\n",
+        header + game + "2014 1 yesterday 10000 110 2000\n" + game,
+        "# no table\nif true; then :; fi\n",
     };
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);

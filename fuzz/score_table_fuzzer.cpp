@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the best scores' reader as a whole file. Beyond
-// the sanitizers' checks: a table it accepts is written back and read again
-// to the same games, and adding a game keeps at most the best few of its
-// difficulty; a table it refuses comes with a reason and no games.
+// the sanitizers' checks: text that is no table gives no games and a
+// reason; a table's games, whatever lines were passed over, are each one
+// the writer writes, are written back and read again to the same games with
+// nothing passed over, and adding a game keeps at most the best few of its
+// difficulty; a line passed over always comes with a reason.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +15,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     dromly::ScoreTableText read = dromly::ParseScoreTable(text);
-    if (!read.problem.empty()) {
-        if (!read.records.empty()) std::abort();
+    if (!read.isTable) {
+        if (!read.records.empty() || read.skipped != 0 || read.problem.empty()) std::abort();
         return 0;
     }
+    if ((read.skipped == 0) != read.problem.empty()) std::abort();
+    for (const dromly::ScoreRecord& r : read.records)
+        if (!dromly::IsWritable(r)) std::abort();
     const dromly::ScoreTableText again = dromly::ParseScoreTable(FormatScoreTable(read.records));
-    if (!again.problem.empty() || again.records != read.records) std::abort();
+    if (!again.isTable || again.skipped != 0 || again.records != read.records) std::abort();
     if (read.records.empty()) return 0;
     const dromly::ScoreRecord game = read.records.front();
     dromly::AddRecord(read.records, game);

@@ -1,28 +1,20 @@
 #include "score_file.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <optional>
 
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTime>
 
 #include "platform/regular_file.h"
+#include "replaced_file.h"
 
 namespace dromly {
 namespace {
-
-// Another run holds the lock only while it rewrites the file, a few
-// milliseconds; one that died holding it is noticed by the lock at once.
-constexpr int kLockWaitMs = 3000;
-
-void Tell(const QString& line) {
-    std::fprintf(stderr, "dromly: %s\n", qUtf8Printable(line));
-}
 
 QString Reason(FileProblem problem) {
     switch (problem) {
@@ -35,6 +27,14 @@ QString Reason(FileProblem problem) {
     return {};
 }
 
+QString Named(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+bool IsScoreTable(std::string_view text) {
+    return ParseScoreTable(text).isTable;
+}
+
 }  // namespace
 
 ScoreFile::ScoreFile()
@@ -42,74 +42,90 @@ ScoreFile::ScoreFile()
             QStringLiteral("/dromly/scores")) {}
 
 std::string TableDateNow() {
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return TableDate(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
-// With the lock held: a damaged table goes aside, where the player can
-// still look at it, and the next write begins a new one.
-std::optional<std::vector<ScoreRecord>> ScoreFile::ReadLocked() const {
-    const FileBytes file =
-        ReadRegularFile(QFile::encodeName(path_).toStdString(), kLargestScoreFile + 1);
-    if (file.problem == FileProblem::Missing) return std::vector<ScoreRecord>{};
-    if (file.problem != FileProblem::None) {
+void ScoreFile::Tell(const QString& line) {
+    if (told_.insert(line).second) std::fprintf(stderr, "dromly: %s\n", qUtf8Printable(line));
+}
+
+ScoreFile::Text ScoreFile::ReadText(const std::string& file) {
+    Text text;
+    const FileBytes read = ReadRegularFile(file, kLargestScoreFile + 1);
+    if (read.problem == FileProblem::Missing) {
+        text.usable = text.missing = true;
+        return text;
+    }
+    if (read.problem != FileProblem::None) {
         Tell(QStringLiteral("%1 %2; the best scores are left alone")
-                 .arg(path_, Reason(file.problem)));
-        return std::nullopt;
+                 .arg(Named(file), Reason(read.problem)));
+        return text;
     }
-    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()),
-                                file.bytes.size());
-    ScoreTableText table = text.size() > kLargestScoreFile
-                               ? ScoreTableText{{}, "larger than any table of scores"}
-                               : ParseScoreTable(text);
-    if (table.problem.empty()) return std::move(table.records);
-    const QString aside = path_ + QStringLiteral(".bak");
-    QFile::remove(aside);
-    const bool kept = QFile::rename(path_, aside);
-    Tell(QStringLiteral("%1 is damaged (%2); %3, and the best scores start afresh")
-             .arg(path_, QString::fromStdString(table.problem),
-                  kept ? QStringLiteral("kept as ") + aside
-                       : QStringLiteral("it could not be moved aside")));
-    return std::vector<ScoreRecord>{};
+    text.bytes.assign(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
+    text.table = text.bytes.size() > kLargestScoreFile
+                     ? ScoreTableText{false, {}, 0, "it is larger than any table of scores"}
+                     : ParseScoreTable(text.bytes);
+    if (!text.table.isTable) {
+        Tell(QStringLiteral("%1 holds something other than best scores (%2); it is left as it "
+                            "is, and this run's games are not written to it")
+                 .arg(Named(file), QString::fromStdString(text.table.problem)));
+        return text;
+    }
+    text.usable = true;
+    return text;
 }
 
-std::vector<ScoreRecord> ScoreFile::Read() const {
-    if (!QFileInfo::exists(path_)) return {};
-    QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs)) {
-        Tell(QStringLiteral("%1 is locked by another run; the best scores are not shown")
-                 .arg(path_));
-        return {};
-    }
-    return ReadLocked().value_or(std::vector<ScoreRecord>{});
+std::vector<ScoreRecord> ScoreFile::Read() {
+    const std::string file = LinkedFile(QFile::encodeName(path_).toStdString());
+    Text text = ReadText(file);
+    if (!text.usable) return {};
+    if (text.table.skipped > 0)
+        Tell(QStringLiteral("%1, %2; passed over, the other games are shown")
+                 .arg(Named(file), QString::fromStdString(text.table.problem)));
+    return std::move(text.table.records);
 }
 
-std::optional<std::vector<ScoreRecord>> ScoreFile::Add(const ScoreRecord& record) const {
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        Tell(QStringLiteral("the folder %1 cannot be made; this game's score is not kept")
-                 .arg(folder));
-        return std::nullopt;
+ScoreFile::Added ScoreFile::TryAdd(const std::vector<ScoreRecord>& games) {
+    const std::string file = LinkedFile(QFile::encodeName(path_).toStdString());
+    const std::string folder = FolderOf(file);
+    if (!QDir().mkpath(Named(folder))) {
+        Tell(QStringLiteral("the folder %1 cannot be made; this run's games are not kept")
+                 .arg(Named(folder)));
+        return {Outcome::Failed, {}};
     }
-    QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs)) {
-        Tell(QStringLiteral("%1 stays locked; this game's score is not kept").arg(path_));
-        return std::nullopt;
+    const FolderLock lock(folder);
+    if (lock.state() == FolderLock::State::Busy) return {Outcome::Busy, {}};
+    if (lock.state() == FolderLock::State::Failed) {
+        Tell(QStringLiteral("the folder %1 cannot be opened (%2); this run's games are not kept")
+                 .arg(Named(folder), QString::fromStdString(FileCause(lock.error()))));
+        return {Outcome::Failed, {}};
     }
-    std::optional<std::vector<ScoreRecord>> table = ReadLocked();
-    if (!table) return std::nullopt;
-    AddRecord(*table, record);
-    const std::string text = FormatScoreTable(*table);
-    QSaveFile out(path_);
-    const bool written = out.open(QIODevice::WriteOnly) &&
-                         out.write(text.data(), static_cast<qint64>(text.size())) ==
-                             static_cast<qint64>(text.size()) &&
-                         out.commit();
-    if (!written) {
-        Tell(QStringLiteral("%1 cannot be written (%2); this game's score is not kept")
-                 .arg(path_, out.errorString()));
-        return std::nullopt;
+    RemoveStaleTemporaries(file, IsScoreTable);
+    Text text = ReadText(file);
+    if (!text.usable) return {Outcome::Failed, {}};
+    std::vector<ScoreRecord> table = std::move(text.table.records);
+    if (text.table.skipped > 0) {
+        const std::string aside = KeepAside(file, text.bytes);
+        if (aside.empty()) {
+            Tell(QStringLiteral("%1, %2, and the file cannot be kept aside; it is left as it is, "
+                                "and this run's games are not written to it")
+                     .arg(Named(file), QString::fromStdString(text.table.problem)));
+            return {Outcome::Failed, {}};
+        }
+        Tell(QStringLiteral("%1, %2; the file as it was is kept as %3, and the table goes on "
+                            "without that line")
+                 .arg(Named(file), QString::fromStdString(text.table.problem), Named(aside)));
     }
-    return table;
+    for (const ScoreRecord& game : games) AddRecord(table, game);
+    if (const int cause = ReplaceWhole(file, FormatScoreTable(table)); cause != 0) {
+        Tell(QStringLiteral("%1 cannot be written (%2); this run's games are kept until it can")
+                 .arg(Named(file), QString::fromStdString(FileCause(cause))));
+        return {Outcome::Failed, {}};
+    }
+    return {Outcome::Kept, std::move(table)};
 }
 
 }  // namespace dromly

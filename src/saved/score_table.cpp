@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 
 #include "game/setting_ranges.h"
@@ -11,7 +12,18 @@ namespace dromly {
 namespace {
 
 constexpr std::string_view kHeader = "dromly scores 1";
+constexpr std::string_view kHeaderName = "dromly scores ";
 constexpr std::size_t kFields = 6;
+
+std::string FormatRecord(const ScoreRecord& r) {
+    std::string line;
+    for (const std::int32_t n : {r.Score, r.Stage}) line += std::to_string(n) + ' ';
+    line += r.Date;
+    for (const std::int32_t n :
+         {r.Played.StartDelay, r.Played.WaterInterval, r.Played.AdvanceScore})
+        line += ' ' + std::to_string(n);
+    return line + '\n';
+}
 
 bool Better(const ScoreRecord& a, const ScoreRecord& b) {
     if (a.Score != b.Score) return a.Score > b.Score;
@@ -66,6 +78,15 @@ std::string ReadRecord(std::string_view line, ScoreRecord& record) {
     return {};
 }
 
+// "dromly scores N", N a version from 1 on: this one's, or a later one's.
+bool IsHeader(std::string_view line) {
+    if (!line.starts_with(kHeaderName)) return false;
+    const std::string_view version = line.substr(kHeaderName.size());
+    std::int32_t number = 0;
+    return ReadNumber(version, 1, std::numeric_limits<std::int32_t>::max(), number) &&
+           version.front() != '0';
+}
+
 bool Digits(std::string_view text, std::size_t at, std::size_t count, int lowest, int highest) {
     int value = 0;
     for (std::size_t i = at; i < at + count; ++i) {
@@ -93,21 +114,26 @@ ScoreTableText ParseScoreTable(std::string_view text) {
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
+        std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        std::string problem;
+        if (line.ends_with('\r')) line.remove_suffix(1);
         if (lineNumber == 1) {
-            if (line != kHeader) problem = "it does not begin with \"dromly scores 1\"";
-        } else {
-            ScoreRecord record;
-            problem = ReadRecord(line, record);
-            if (problem.empty()) result.records.push_back(std::move(record));
+            if (!IsHeader(line)) {
+                result.isTable = false;
+                result.problem = "it does not begin with \"dromly scores 1\"";
+                return result;
+            }
+            continue;
         }
-        if (!problem.empty()) {
-            result.records.clear();
+        if (line.empty()) continue;
+        ScoreRecord record;
+        const std::string problem = ReadRecord(line, record);
+        if (problem.empty()) {
+            result.records.push_back(std::move(record));
+            continue;
+        }
+        if (result.skipped++ == 0)
             result.problem = "line " + std::to_string(lineNumber) + ": " + problem;
-            return result;
-        }
     }
     return result;
 }
@@ -115,20 +141,34 @@ ScoreTableText ParseScoreTable(std::string_view text) {
 std::string FormatScoreTable(const std::vector<ScoreRecord>& records) {
     std::string text(kHeader);
     text += '\n';
-    for (const ScoreRecord& r : records) {
-        for (const std::int32_t n : {r.Score, r.Stage}) text += std::to_string(n) + ' ';
-        text += r.Date;
-        for (const std::int32_t n :
-             {r.Played.StartDelay, r.Played.WaterInterval, r.Played.AdvanceScore})
-            text += ' ' + std::to_string(n);
-        text += '\n';
-    }
+    for (const ScoreRecord& r : records)
+        if (IsWritable(r)) text += FormatRecord(r);
+    return text;
+}
+
+bool IsWritable(const ScoreRecord& record) {
+    std::string line = FormatRecord(record);
+    line.pop_back();
+    ScoreRecord read;
+    return ReadRecord(line, read).empty() && read == record;
+}
+
+std::string TableDate(long long year, int month, int day, int hour, int minute, int second) {
+    if (year > 9999) return "9999-12-31T23:59:59Z";
+    if (year < 0) return "0000-01-01T00:00:00Z";
+    char text[32];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02dZ", year, month, day, hour,
+                  minute, second);
     return text;
 }
 
 void AddRecord(std::vector<ScoreRecord>& table, const ScoreRecord& record) {
     std::vector<ScoreRecord> same = BestOf(table, record.Played);
-    same.insert(std::upper_bound(same.begin(), same.end(), record, Better), record);
+    // After every kept game of the same score: the kept one is the earlier.
+    const auto after = std::upper_bound(
+        same.begin(), same.end(), record,
+        [](const ScoreRecord& a, const ScoreRecord& b) { return a.Score > b.Score; });
+    same.insert(after, record);
     if (same.size() > kBestKept) same.resize(kBestKept);
     std::erase_if(table, [&](const ScoreRecord& r) { return r.Played == record.Played; });
     table.insert(table.end(), same.begin(), same.end());

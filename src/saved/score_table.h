@@ -40,24 +40,41 @@ inline constexpr std::size_t kBestKept = 10;
 inline constexpr std::size_t kLargestScoreFile = 4 * 1024 * 1024;
 
 struct ScoreTableText {
-    std::vector<ScoreRecord> records;
-    std::string problem;  // empty when the text was a sound table
+    // False when the text is no table of scores at all (it does not begin
+    // with "dromly scores N"): then there are no records, and a file holding
+    // it is not the game's to rewrite.
+    bool isTable = true;
+    std::vector<ScoreRecord> records;  // every line that reads as a game
+    std::size_t skipped = 0;           // the lines that do not
+    // Why the text is no table, or the first line skipped and why; empty when
+    // every line was read.
+    std::string problem;
 };
 
-// Reads a whole file's text. A table with any line out of place is damaged:
-// no records, and the problem names the line and what is wrong with it.
-// Empty text is an empty table.
+// Reads a whole file's text. Line ends may be CR LF, and blank lines are
+// passed over; a line that is no game is skipped, the rest still read. A
+// table of a later version ("dromly scores 2") gives the lines that read as
+// games of this one. Empty text is an empty table.
 ScoreTableText ParseScoreTable(std::string_view text);
 
-// The text ParseScoreTable reads back as `records`.
+// The text ParseScoreTable reads back as `records`, leaving out any record
+// it would refuse.
 std::string FormatScoreTable(const std::vector<ScoreRecord>& records);
+
+// Whether ParseScoreTable reads `record` back as it is.
+bool IsWritable(const ScoreRecord& record);
 
 // Whether `date` is written as the table writes dates.
 bool IsTableDate(std::string_view date);
 
+// The table's date of a moment given as UTC fields; past the last date the
+// table can hold (the year 9999) the last, before the first the first.
+std::string TableDate(long long year, int month, int day, int hour, int minute, int second);
+
 // Adds `record` to `table` and keeps only the best kBestKept of its
 // difficulty. Within one difficulty the higher score comes first and, of two
-// equal scores, the earlier game.
+// equal scores, the earlier game; a game that only ties the last one kept
+// is not kept, whatever the clock said when it ended.
 void AddRecord(std::vector<ScoreRecord>& table, const ScoreRecord& record);
 
 // The games of `played`, best first; at most kBestKept.

@@ -39,41 +39,96 @@ TEST(ScoreTable, WhatIsWrittenIsReadBack) {
     }
 }
 
-TEST(ScoreTable, ADamagedTableGivesNoRecordsAndNamesTheLine) {
-    const std::string good = "2014 1 2025-03-04T21:07:33Z 10000 110 2000\n";
+// A line that is no game is skipped and named; the games around it are kept.
+TEST(ScoreTable, AnUnreadableLineIsSkippedAndNamedAndTheOthersKept) {
+    const std::string first = "2014 1 2025-03-04T21:07:33Z 10000 110 2000\n";
+    const std::string last = "-60 3 1999-12-31T23:59:60Z 5000 50 6000\n";
+    const std::vector<ScoreRecord> kept = {Game(2014),
+                                           Game(-60, "1999-12-31T23:59:60Z", kFastest, 3)};
     struct Case {
-        std::string text;
+        std::string line;
         std::string problem;
     };
     const Case cases[] = {
-        {"dromly scores 2\n" + good, "line 1: it does not begin with \"dromly scores 1\""},
-        {"\xef\xbb\xbf"
-         "dromly scores 1\n",
-         "line 1: it does not begin with \"dromly scores 1\""},
-        {"dromly scores 1\n" + good + "\n", "line 3: not six fields separated by single spaces"},
-        {"dromly scores 1\n2014 1 2025-03-04T21:07:33Z 10000 110\n", "line 2: not six fields"},
-        {"dromly scores 1\n2014  1 2025-03-04T21:07:33Z 10000 110 2000\n",
-         "line 2: not six fields"},
-        {"dromly scores 1\n2014 1 2025-03-04T21:07:33Z 10000 110 2000 7\n", "line 2: not six"},
-        {"dromly scores 1\n2014 1 2025-03-04T21:07:33Z 10000 110 2000\r\n", "line 2: the advance"},
-        {"dromly scores 1\n2147483648 1 2025-03-04T21:07:33Z 10000 110 2000\n",
-         "line 2: the score"},
-        {"dromly scores 1\n+14 1 2025-03-04T21:07:33Z 10000 110 2000\n", "line 2: the score"},
-        {"dromly scores 1\n14 4 2025-03-04T21:07:33Z 10000 110 2000\n", "line 2: no stage"},
-        {"dromly scores 1\n14 0x1 2025-03-04T21:07:33Z 10000 110 2000\n", "line 2: no stage"},
-        {"dromly scores 1\n14 1 2025-13-04T21:07:33Z 10000 110 2000\n", "line 2: the date"},
-        {"dromly scores 1\n14 1 2025-03-04 21:07:33 10000 110 2000\n", "line 2: not six"},
-        {"dromly scores 1\n14 1 2025-03-04T21:07:33+09 10000 110 2000\n", "line 2: the date"},
-        {"dromly scores 1\n" + good + "14 1 2025-03-04T21:07:33Z 4000 110 2000\n",
-         "line 3: the start delay"},
-        {"dromly scores 1\n14 1 2025-03-04T21:07:33Z 10000 210 2000\n", "line 2: the water"},
-        {"dromly scores 1\n14 1 2025-03-04T21:07:33Z 10000 110 6200\n", "line 2: the advance"},
+        {"2014 1 2025-03-04T21:07:33Z 10000 110\n", "not six fields"},
+        {"2014  1 2025-03-04T21:07:33Z 10000 110 2000\n", "not six fields"},
+        {"2014 1 2025-03-04T21:07:33Z 10000 110 2000 7\n", "not six"},
+        {"2014 1 2025-03-04T21:07:33Z 10000 110 2000 \n", "not six"},
+        {"2147483648 1 2025-03-04T21:07:33Z 10000 110 2000\n", "the score"},
+        {"+14 1 2025-03-04T21:07:33Z 10000 110 2000\n", "the score"},
+        {"14 4 2025-03-04T21:07:33Z 10000 110 2000\n", "no stage"},
+        {"14 0x1 2025-03-04T21:07:33Z 10000 110 2000\n", "no stage"},
+        {"14 1 2025-13-04T21:07:33Z 10000 110 2000\n", "the date"},
+        {"14 1 2025-03-04 21:07:33 10000 110 2000\n", "not six"},
+        {"14 1 2025-03-04T21:07:33+09 10000 110 2000\n", "the date"},
+        {"14 1 2025-03-04T21:07:33Z 4000 110 2000\n", "the start delay"},
+        {"14 1 2025-03-04T21:07:33Z 10000 210 2000\n", "the water"},
+        {"14 1 2025-03-04T21:07:33Z 10000 110 6200\n", "the advance"},
+        {"14 1 2025-03-04T21:07:33Z 10000 110 2000\r\r\n", "the advance"},
+        {"dromly scores 1\n", "not six"},
     };
     for (const Case& c : cases) {
-        const ScoreTableText read = ParseScoreTable(c.text);
-        EXPECT_TRUE(read.records.empty()) << c.text;
-        EXPECT_EQ(read.problem.substr(0, c.problem.size()), c.problem) << c.text;
+        SCOPED_TRACE(c.line);
+        const ScoreTableText read = ParseScoreTable("dromly scores 1\n" + first + c.line + last);
+        EXPECT_TRUE(read.isTable);
+        EXPECT_EQ(read.records, kept);
+        EXPECT_EQ(read.skipped, 1u);
+        const std::string named = "line 3: " + c.problem;
+        EXPECT_EQ(read.problem.substr(0, named.size()), named);
     }
+}
+
+// CR LF line ends, blank lines and a later version's first line are no damage.
+TEST(ScoreTable, LineEndsBlankLinesAndALaterVersionAreRead) {
+    const std::vector<ScoreRecord> kept = {Game(2014),
+                                           Game(-60, "1999-12-31T23:59:60Z", kFastest, 3)};
+    for (const std::string text : {
+             "dromly scores 1\r\n2014 1 2025-03-04T21:07:33Z 10000 110 2000\r\n"
+             "-60 3 1999-12-31T23:59:60Z 5000 50 6000\r\n",
+             "dromly scores 1\n\n2014 1 2025-03-04T21:07:33Z 10000 110 2000\n\n\r\n"
+             "-60 3 1999-12-31T23:59:60Z 5000 50 6000\n\n",
+             "dromly scores 2\n2014 1 2025-03-04T21:07:33Z 10000 110 2000\n"
+             "-60 3 1999-12-31T23:59:60Z 5000 50 6000",
+         }) {
+        SCOPED_TRACE(text);
+        const ScoreTableText read = ParseScoreTable(text);
+        EXPECT_TRUE(read.isTable);
+        EXPECT_EQ(read.records, kept);
+        EXPECT_EQ(read.skipped, 0u);
+        EXPECT_EQ(read.problem, "");
+    }
+}
+
+TEST(ScoreTable, TextThatIsNoTableGivesNothing) {
+    for (const std::string text : {"\xef\xbb\xbf"
+                                   "dromly scores 1\n",
+                                   "dromly scores\n", "dromly scores 0\n", "dromly scores 01\n",
+                                   "# a shell file\nif true; then :; fi\n",
+                                   "2014 1 2025-03-04T21:07:33Z 10000 110 2000\n"}) {
+        SCOPED_TRACE(text);
+        const ScoreTableText read = ParseScoreTable(text);
+        EXPECT_FALSE(read.isTable);
+        EXPECT_TRUE(read.records.empty());
+        EXPECT_EQ(read.problem, "it does not begin with \"dromly scores 1\"");
+    }
+}
+
+// Past the year 9999 the clock gives a date the table cannot hold: the last
+// one it can, so that the game is still kept, and nothing is ever written
+// that the reader would refuse.
+TEST(ScoreTable, OnlyWhatTheReaderTakesIsWritten) {
+    EXPECT_EQ(TableDate(10000, 1, 2, 3, 4, 5), "9999-12-31T23:59:59Z");
+    EXPECT_EQ(TableDate(2025, 3, 4, 21, 7, 33), "2025-03-04T21:07:33Z");
+    EXPECT_EQ(TableDate(-1, 3, 4, 21, 7, 33), "0000-01-01T00:00:00Z");
+    const std::vector<ScoreRecord> refused = {Game(1, ""), Game(2, "+10000-01-01T00:00:00Z"),
+                                              Game(3, "2025-03-04T21:07:33Z", kDefaults, 4),
+                                              Game(4, "2025-03-04T21:07:33Z", {1, 110, 2000})};
+    for (const ScoreRecord& r : refused) EXPECT_FALSE(IsWritable(r)) << r.Score;
+    std::vector<ScoreRecord> table = refused;
+    table.push_back(Game(5));
+    const ScoreTableText read = ParseScoreTable(FormatScoreTable(table));
+    EXPECT_EQ(read.records, std::vector<ScoreRecord>{Game(5)});
+    EXPECT_EQ(read.skipped, 0u);
 }
 
 TEST(ScoreTable, EachDifficultyKeepsItsTenBestAndEqualScoresKeepTheEarlierGame) {
@@ -94,9 +149,14 @@ TEST(ScoreTable, EachDifficultyKeepsItsTenBestAndEqualScoresKeepTheEarlierGame) 
     EXPECT_EQ(table.size(), kBestKept + 1);
     ASSERT_EQ(BestOf(table, kFastest).size(), 1u);
     EXPECT_EQ(BestOf(table, kFastest).front().Score, 500);
-    // A game worse than all ten is not kept.
-    AddRecord(table, Game(-60));
-    EXPECT_EQ(BestOf(table, kDefaults), best);
+    // A game worse than all ten is not kept, nor one that ties the tenth,
+    // even at the same second or when the clock was set back before it.
+    for (const char* date :
+         {"2025-03-04T21:07:33Z", "2025-02-01T00:00:00Z", "2024-01-01T00:00:00Z"})
+        for (const int score : {-60, 400}) {
+            AddRecord(table, Game(score, date));
+            EXPECT_EQ(BestOf(table, kDefaults), best) << score << " " << date;
+        }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // How a game ends for the player who asks for more: the water hurried to the
 // same end, the splash where it stopped, and the score kept among the best.
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 
 #include "game/geometry.h"
 #include "game_window_fixture.h"
+#include "saved/replaced_file.h"
 #include "saved/score_file.h"
 #include "ui/main/how_to_play.h"
 #include "wait_until.h"
@@ -118,7 +121,7 @@ TEST_F(GameEnd, TheSplashMarksWhereTheWaterStoppedUntilTheNextStart) {
 }
 
 TEST_F(GameEnd, AFinishedGameIsKeptAmongTheBestScoresAndShown) {
-    const ScoreFile scores;
+    ScoreFile scores;
     EXPECT_TRUE(scores.Read().empty()) << "the start-up pass is no game";
     form.game().Stage = 2;  // played at stage 2, which a lost game leaves
     Start();
@@ -147,6 +150,32 @@ TEST_F(GameEnd, AFinishedGameIsKeptAmongTheBestScoresAndShown) {
     RunOut();
     EXPECT_TRUE(window->Scores->text().contains(QStringLiteral("14 点")));
     EXPECT_NE(Shown(form).copy(note), before);
+}
+
+// While another run holds the table, a game ends as any other and is shown
+// at once; it is written as soon as that run lets go.
+TEST_F(GameEnd, AGameEndedWhileAnotherRunWritesTheTableIsKeptAfter) {
+    ScoreFile scores;
+    QDir().mkpath(QFileInfo(scores.Path()).absolutePath());
+    Key(Qt::Key_F1);
+    HowToPlay* window = comforts().HowToPlayWindow();
+    ASSERT_NE(window, nullptr);
+    {
+        const FolderLock another(
+            QFile::encodeName(QFileInfo(scores.Path()).absolutePath()).toStdString());
+        ASSERT_EQ(another.state(), FolderLock::State::Held);
+        Start();
+        form.BitBtn1->click();
+        QElapsedTimer took;
+        took.start();
+        RunOut();
+        EXPECT_LT(took.elapsed(), 1000);
+        EXPECT_TRUE(form.Button1->isEnabled());
+        EXPECT_TRUE(window->Scores->text().contains(QStringLiteral("-46 点")))
+            << window->Scores->text().toStdString();
+        EXPECT_TRUE(scores.Read().empty());
+    }
+    EXPECT_TRUE(WaitUntil([&] { return scores.Read().size() == 1; }, 2000));
 }
 
 }  // namespace

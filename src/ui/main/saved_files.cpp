@@ -4,11 +4,6 @@
 
 namespace dromly {
 
-const std::vector<ScoreRecord>& SavedFiles::Scores() {
-    if (!scores_) scores_ = scoreFile_.Read();
-    return *scores_;
-}
-
 Difficulty SavedFiles::DifficultyNow(const Game& game, bool gameRuns) const {
     if (gameRuns) return played_;
     const GameSettingsT& s = game.GameSettings;
@@ -23,11 +18,7 @@ void SavedFiles::GameBegan(const Game& game) {
 }
 
 void SavedFiles::GameEnded(const Game& game) {
-    const ScoreRecord record{game.Score, stagePlayed_, TableDateNow(), played_};
-    if (std::optional<std::vector<ScoreRecord>> table = scoreFile_.Add(record))
-        scores_ = std::move(*table);
-    else if (scores_)
-        AddRecord(*scores_, record);
+    scores_.Add({game.Score, stagePlayed_, TableDateNow(), played_});
 }
 
 }  // namespace dromly

@@ -4,11 +4,10 @@
 // scores, read the first time something shows them and added to at the end
 // of every game.
 
-#include <optional>
 #include <vector>
 
 #include "saved/comfort_store.h"
-#include "saved/score_file.h"
+#include "saved/score_keeper.h"
 
 namespace dromly {
 
@@ -20,8 +19,8 @@ public:
     ComfortChoices ReadChoices() { return store_.Read(); }
     void KeepChoices(const ComfortChoices& choices) { store_.Write(choices); }
 
-    // The best scores of every difficulty.
-    const std::vector<ScoreRecord>& Scores();
+    // The best scores of every difficulty, this run's games among them.
+    const std::vector<ScoreRecord>& Scores() { return scores_.Table(); }
     // What the next Start plays; while a game runs, the game's own.
     Difficulty DifficultyNow(const Game& game, bool gameRuns) const;
 
@@ -32,8 +31,7 @@ public:
 
 private:
     ComfortStore store_;
-    ScoreFile scoreFile_;
-    std::optional<std::vector<ScoreRecord>> scores_;
+    ScoreKeeper scores_;
     std::int32_t stagePlayed_ = 0;
     Difficulty played_;
 };
