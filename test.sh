@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh --tests
 export QT_QPA_PLATFORM=offscreen
 # Whatever a test starts finds user folders of this run, never the player's
 # own comforts and best scores (each test program gives each test fresh ones).

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Runs ./test.sh the way a newcomer on a fresh Debian 12 would: makes a
-# minimal bookworm root with debootstrap, from the mirror this machine's apt
-# sources name, installs git in it with apt-get, clones this tree's committed
-# HEAD into it, and runs ./test.sh there as root with only HOME, TERM and PATH
-# set, as a fresh container starts. Prints the outcome and the time taken,
-# then unmounts and removes the root. It downloads some 550 packages, so it is
-# not part of CI.
+# Runs ./test.sh the way a newcomer on a fresh Debian 12 or 13 would: makes
+# a minimal root of the release with debootstrap, from the mirror this
+# machine's apt sources name, installs git in it with apt-get, clones this
+# tree's committed HEAD into it, and runs ./test.sh there as root with only
+# HOME, TERM and PATH set, as a fresh container starts. Prints the outcome
+# and the time taken, then unmounts and removes the root. With no release it
+# checks bookworm and then trixie, and fails if either fails. It downloads
+# some 550 packages a release, so it is not part of CI.
 #
-#   scripts/fresh-root-check.sh
+#   scripts/fresh-root-check.sh [bookworm|trixie]...
 #
 # Needs root (it re-runs itself through sudo when it can). Uncommitted
 # changes are not checked: commit first.
@@ -40,6 +41,17 @@ mirror() {
       /etc/apt/sources.list
   fi
 }
+
+# The releases the set-up is written for.
+releases=("$@")
+[ ${#releases[@]} -gt 0 ] || releases=(bookworm trixie)
+for release in "${releases[@]}"; do
+  case $release in
+    bookworm | trixie) ;;
+    *) echo "$me: '$release' is not a release this checks (bookworm, trixie)" >&2; exit 2 ;;
+  esac
+done
+
 url=$(mirror | head -n 1)
 [ -n "$url" ] || { echo "$me: no bookworm mirror in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list" >&2; exit 1; }
 
@@ -54,20 +66,21 @@ branch=$(git -C "$tree" symbolic-ref -q --short HEAD || echo HEAD)
 [ -z "$(git -C "$tree" status --porcelain --untracked-files=no)" ] ||
   echo "$me: the tree has uncommitted changes; this checks the committed $head only"
 
-root=$(mktemp -d "${TMPDIR:-/var/tmp}/dromly-fresh-root.XXXXXX")
-chmod 755 "$root"  # a root filesystem's own mode: users other than root enter it too
 log=$(mktemp "${TMPDIR:-/var/tmp}/dromly-fresh-root-log.XXXXXX")
+root=
 mounted=()
 
 # Every process still running in the root (a sound server, a display the
 # tests left), then every mount, lazily and innermost first, then the root.
-cleanup() {
+remove_root() {
   local pid left
+  [ -n "$root" ] || return 0
   for pid in /proc/[0-9]*; do
     pid=${pid#/proc/}
     [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null
   done
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
+  mounted=()
   left=$(awk -v r="$root/" 'index($5, r) == 1 { print $5 }' /proc/self/mountinfo)
   if [ -n "$left" ]; then
     echo "$me: still mounted, so $root is left in place:" >&2
@@ -75,36 +88,14 @@ cleanup() {
   else
     rm -rf --one-file-system "$root"
   fi
-  rm -f "$log"
+  root=
 }
-trap cleanup EXIT
+trap 'remove_root; rm -f "$log"' EXIT
 
 elapsed() {
   local s=$(($(date +%s) - $1))
   printf '%d min %d s' $((s / 60)) $((s % 60))
 }
-
-started=$(date +%s)
-echo "== debootstrap --variant=minbase bookworm from $url"
-if ! debootstrap --variant=minbase bookworm "$root" "$url" >"$log" 2>&1; then
-  tail -n 30 "$log"
-  echo "$me: debootstrap failed"
-  exit 1
-fi
-
-# What a container is given. The bound trees are made slaves at once, so
-# that unmounting them here never reaches the machine's own.
-mount -t proc proc "$root/proc"
-mounted+=("$root/proc")
-mount --rbind /sys "$root/sys"
-mounted+=("$root/sys")
-mount --make-rslave "$root/sys"
-mount --rbind /dev "$root/dev"
-mounted+=("$root/dev")
-mount --make-rslave "$root/dev"
-mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-mounted+=("$root/dev/shm")
-cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 # Only what a fresh container's environment holds.
 enter() {
@@ -112,27 +103,89 @@ enter() {
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
-echo "== apt-get install git"
-if ! enter sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y git' >"$log" 2>&1; then
-  tail -n 30 "$log"
-  echo "$me: git did not install"
-  exit 1
-fi
+# One release's outcome, printed now and again at the end.
+outcomes=()
+say() {
+  echo "fresh-root-check: $*"
+  outcomes+=("fresh-root-check: $*")
+}
 
-echo "== git clone ($branch at $head)"
-git -C "$tree" bundle create "$root/root/dromly.bundle" HEAD $([ "$branch" = HEAD ] || echo "$branch") 2>"$log" ||
-  { cat "$log"; exit 1; }
-enter git clone -q /root/dromly.bundle /root/dromly
-root_made=$(elapsed "$started")
+# Makes the root of one release, runs the game's set-up and the game in it,
+# then ./test.sh, and prints one line of outcome.
+check() {
+  local release=$1 started root_made tests_started took status
+  root=$(mktemp -d "${TMPDIR:-/var/tmp}/dromly-fresh-root.XXXXXX")
+  chmod 755 "$root"  # a root filesystem's own mode: users other than root enter it too
+  started=$(date +%s)
+  echo "== $release: debootstrap --variant=minbase $release from $url"
+  if ! debootstrap --variant=minbase "$release" "$root" "$url" >"$log" 2>&1; then
+    tail -n 30 "$log"
+    say "$release: debootstrap failed"
+    return 1
+  fi
 
-echo "== ./test.sh in the fresh root"
-tests_started=$(date +%s)
-status=0
-enter sh -c 'cd /root/dromly && exec ./test.sh' || status=$?
-took=$(elapsed "$tests_started")
-if [ $status -eq 0 ]; then
-  echo "fresh-root-check: ./test.sh passed in $took (the root and git before it: $root_made) at $head"
-else
-  echo "fresh-root-check: ./test.sh FAILED (exit $status) after $took (the root and git before it: $root_made) at $head"
-fi
-exit $status
+  # What a container is given. The bound trees are made slaves at once, so
+  # that unmounting them here never reaches the machine's own.
+  mount -t proc proc "$root/proc"
+  mounted+=("$root/proc")
+  mount --rbind /sys "$root/sys"
+  mounted+=("$root/sys")
+  mount --make-rslave "$root/sys"
+  mount --rbind /dev "$root/dev"
+  mounted+=("$root/dev")
+  mount --make-rslave "$root/dev"
+  mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+  mounted+=("$root/dev/shm")
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+  echo "== $release: apt-get install git"
+  if ! enter sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y git' >"$log" 2>&1; then
+    tail -n 30 "$log"
+    say "$release: git did not install"
+    return 1
+  fi
+
+  echo "== $release: git clone ($branch at $head)"
+  git -C "$tree" bundle create "$root/root/dromly.bundle" HEAD $([ "$branch" = HEAD ] || echo "$branch") 2>"$log" ||
+    { cat "$log"; return 1; }
+  enter git clone -q /root/dromly.bundle /root/dromly || { say "$release: git clone failed"; return 1; }
+  root_made=$(elapsed "$started")
+
+  # A player's first run: the game's set-up installs no sound server (the
+  # desktop has its own), and the game then starts and keeps running.
+  echo "== $release: ./play.sh in the fresh root"
+  tests_started=$(date +%s)
+  if ! enter sh -c 'cd /root/dromly && exec scripts/setup.sh'; then
+    say "$release: ./play.sh's set-up FAILED after $(elapsed "$tests_started") at $head"
+    return 1
+  fi
+  if enter dpkg-query -W -f='${db:Status-Status}\n' pulseaudio 2>/dev/null | grep -qx installed; then
+    say "$release: ./play.sh installed pulseaudio at $head"
+    return 1
+  fi
+  status=0
+  enter sh -c 'cd /root/dromly && QT_QPA_PLATFORM=offscreen exec timeout 10 ./play.sh' || status=$?
+  if [ $status -ne 124 ]; then
+    say "$release: the game of ./play.sh ended (exit $status) within 10 s at $head"
+    return 1
+  fi
+
+  echo "== $release: ./test.sh in the fresh root"
+  status=0
+  enter sh -c 'cd /root/dromly && exec ./test.sh' || status=$?
+  took=$(elapsed "$tests_started")
+  if [ $status -eq 0 ]; then
+    say "$release: ./play.sh and ./test.sh passed in $took (the root and git before them: $root_made) at $head"
+  else
+    say "$release: ./test.sh FAILED (exit $status) after $took (the root and git before it: $root_made) at $head"
+  fi
+  return $status
+}
+
+failed=0
+for release in "${releases[@]}"; do
+  check "$release" || failed=1
+  remove_root
+done
+[ ${#releases[@]} -eq 1 ] || printf '%s\n' "${outcomes[@]}"
+exit $failed

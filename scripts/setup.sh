@@ -1,27 +1,59 @@
 #!/usr/bin/env bash
-# Shared by play.sh and test.sh: installs what is missing, then builds the
-# game and its data files in build/.
+# Installs what is missing, then builds the game and its data files in
+# build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Everything ./test.sh and scripts/build-deb.sh use; dpkg-buildpackage
-# always asks for build-essential, whatever the package itself needs.
-packages=(
-  build-essential
-  cmake ninja-build g++ pkgconf
+# ./play.sh, scripts/build-deb.sh and ./test.sh run this, each asking for
+# what it needs:
+#   scripts/setup.sh            the game: what builds it and what it runs on
+#   scripts/setup.sh --package  the game and the Debian packaging tools
+#   scripts/setup.sh --tests    all of that and the test tools
+# Every name is packaged under that name in Debian 12 and in Debian 13.
+usage="usage: scripts/setup.sh [--package|--tests]"
+want=game
+case $# in
+  0) ;;
+  1) case $1 in
+       --package) want=package ;;
+       --tests) want=tests ;;
+       *) echo "scripts/setup.sh: unknown option '$1'; $usage" >&2; exit 2 ;;
+     esac ;;
+  *) echo "scripts/setup.sh: one option at most; $usage" >&2; exit 2 ;;
+esac
+
+# The game builds with these and runs with them: no sound server (a desktop
+# has its own, PulseAudio or PipeWire's, and libcanberra-pulse and libpulse
+# speak to either). dpkg-dev gives the build its hardening flags.
+game_packages=(
+  cmake ninja-build g++ pkgconf dpkg-dev
   qt6-base-dev libpulse-dev libgl-dev libxcb1-dev libfontconfig-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-ipafont-gothic fonts-ipafont-mincho python3-fonttools
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  qt6-wayland
+)
+# dpkg-buildpackage always asks for build-essential, whatever the package
+# itself needs.
+package_packages=(
+  build-essential fakeroot lintian debhelper
+)
+# What the tests, the benchmarks and the sanitizer build use besides: the
+# PulseAudio daemon is only ever started by a test, on a private socket.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
   pulseaudio pulseaudio-utils sox
   xvfb xauth imagemagick xdotool strace
   desktop-file-utils appstream
   clang-format-22
-  qt6-wayland weston xwayland
-  dpkg-dev fakeroot lintian debhelper
+  weston xwayland
   x11-utils man-db
   openbox xfwm4 dbus-daemon wmctrl
 )
+packages=("${game_packages[@]}")
+case $want in
+  package) packages+=("${package_packages[@]}") ;;
+  tests) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 installed() {
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
@@ -61,8 +93,16 @@ jobs=$(nproc)
 # is the one the package ships.
 buildflag() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 ldflags=$(buildflag LDFLAGS)
-# The benchmarks are built (not run) too, so they never fall behind the code.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROMLY_BUILD_BENCH=ON \
+# The tests and the benchmarks (built, not run, so they never fall behind
+# the code) are built when the tests are asked for, and then kept: a tree
+# the tests built keeps them when the game alone is asked for next.
+parts=()
+if [ "$want" = tests ]; then
+  parts=(-DDROMLY_BUILD_TESTS=ON -DDROMLY_BUILD_BENCH=ON)
+elif [ ! -f build/CMakeCache.txt ]; then
+  parts=(-DDROMLY_BUILD_TESTS=OFF -DDROMLY_BUILD_BENCH=OFF)
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${parts[@]}" \
   -DCMAKE_CXX_FLAGS="$(buildflag CPPFLAGS) $(buildflag CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
   -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" >/dev/null
