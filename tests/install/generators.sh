@@ -46,13 +46,17 @@ edit_keeps_faces() {
 echo "== Unix Makefiles"
 make_tree=$copy/build-make
 if configure "$make_tree" "Unix Makefiles"; then
-  if cmake --build "$make_tree" -j 4 --target "${targets[@]}" >"$work/out" 2>&1; then
+  # The object libraries the toolkit compiles resources in, where it makes
+  # them: each must wait for its pictures or faces, made in another folder.
+  mapfile -t resources < <(cmake --build "$make_tree" --target help | sed -n 's/^\.\.\. \([A-Za-z_0-9]*_resources_[0-9]*\)$/\1/p')
+  echo "resource targets: ${resources[*]}"
+  if cmake --build "$make_tree" -j 4 --target "${targets[@]}" "${resources[@]}" >"$work/out" 2>&1; then
     [ -f "$make_tree/tools/faces/dromly-p-gothic.ttf" ] || fail "Makefiles: no faces"
     [ -f "$make_tree/data/.dromly-data-files" ] || fail "Makefiles: no data files"
     edit_keeps_faces "$make_tree" Makefiles
   else
     tail -n 30 "$work/out"
-    fail "Makefiles: the faces and the data did not build at -j 4"
+    fail "Makefiles: the faces, the data and the resources did not build at -j 4"
   fi
 else
   fail "Makefiles: the configure failed"
@@ -64,6 +68,7 @@ if configure "$ninja_tree" Ninja; then
   # The resource sources are what a second configure once took for texts.
   mapfile -t resources < <(ninja -C "$ninja_tree" -t targets all | sed -n 's/^\([^/][^:]*qrc_[^:]*\.cpp\): .*/\1/p')
   [ ${#resources[@]} -ge 2 ] || fail "Ninja: the build names no resource sources"
+  echo "resource sources: ${resources[*]}"
   if ninja -C "$ninja_tree" -j 4 "${targets[@]}" "${resources[@]}" >"$work/out" 2>&1; then
     configure "$ninja_tree" Ninja || fail "Ninja: the second configure failed"
     ninja -C "$ninja_tree" -n >"$work/out" 2>&1 || { tail -n 5 "$work/out"; fail "Ninja: the second configure broke the build"; }
