@@ -33,8 +33,10 @@ grep -v '^\[' "$log" || true  # the program's own messages, without the protocol
 [ "$status" -eq 0 ] || { echo "the program failed ($status)"; exit 1; }
 kill -0 "$weston_pid" || { echo "weston died under the game"; exit 1; }
 
-# The first toplevel is the main window; the side windows must name it.
-main=$(grep -o 'get_toplevel(new id xdg_toplevel@[0-9]*)' "$log" | head -1 | grep -o 'xdg_toplevel@[0-9]*' || true)
+# The first toplevel is the main window; the side windows must name it. The
+# client library writes an object as xdg_toplevel@15 up to version 1.22 and
+# as xdg_toplevel#15 from 1.23 on.
+main=$(grep -o 'get_toplevel(new id xdg_toplevel[@#][0-9]*)' "$log" | head -1 | grep -o 'xdg_toplevel[@#][0-9]*' || true)
 [ -n "$main" ] || { echo "no toplevel was made"; exit 1; }
 parented=$(grep -c "set_parent($main)" "$log" || true)
 echo "main window $main; set_parent($main) sent $parented times"
