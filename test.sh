@@ -39,6 +39,9 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
   >/dev/null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+# Memory that a system library keeps for itself until exit is set aside, each
+# with its reason, in the one list.
+export LSAN_OPTIONS=suppressions=$PWD/tests/support/library_leaks.supp:print_suppressions=0
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^(wayland|x11)\.' || status=1
 

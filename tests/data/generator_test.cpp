@@ -28,7 +28,8 @@ std::map<QString, QByteArray> Contents(const QString& dir) {
     while (it.hasNext()) {
         const QString path = it.next();
         QFile f(path);
-        f.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly))
+            << path.toStdString() << ": " << f.errorString().toStdString();
         files[QDir(dir).relativeFilePath(path)] = f.readAll();
     }
     return files;

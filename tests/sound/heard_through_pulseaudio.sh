@@ -106,8 +106,11 @@ start_recording() {
 # is taken. Neither how late the recorder started nor how late it stopped,
 # nor how long the water took to sound, shifts it; a busy machine only
 # delays some notes.
+# The recorder is stopped with SIGTERM, which it takes as SIGINT: a
+# background job of a script starts with SIGINT ignored, and newer timeouts
+# keep it so.
 stop_recording() {
-  kill -INT "$rec_pid"; wait "$rec_pid" 2>/dev/null
+  kill -TERM "$rec_pid"; wait "$rec_pid" 2>/dev/null
   wait "$growth_pid" 2>/dev/null
   rec_length=$(awk -v s="$(stat -c %s "$rec")" -v r=$bytes_per_second 'BEGIN { printf "%.3f", s / r }')
   rec_base=$(awk -v from="$1" -v r=$bytes_per_second \

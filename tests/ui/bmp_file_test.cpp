@@ -21,7 +21,8 @@ constexpr PictureSize kObstacle{40, 40};
 
 QByteArray ValidBmp() {
     QFile file(QStringLiteral("kozi1.bmp"));
-    file.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly))
+        << "kozi1.bmp: " << file.errorString().toStdString();
     return file.readAll();
 }
 
