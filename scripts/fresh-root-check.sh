@@ -70,15 +70,22 @@ log=$(mktemp "${TMPDIR:-/var/tmp}/dromly-fresh-root-log.XXXXXX")
 root=
 mounted=()
 
-# Every process still running in the root (a sound server, a display the
-# tests left), then every mount, lazily and innermost first, then the root.
+# The processes running in the root, one a line: the id and the command.
+processes_in_root() {
+  local pid
+  for pid in /proc/[0-9]*; do
+    pid=${pid#/proc/}
+    [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] &&
+      echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  done
+}
+
+# Every process still running in the root, then every mount, lazily and
+# innermost first, then the root.
 remove_root() {
   local pid left
   [ -n "$root" ] || return 0
-  for pid in /proc/[0-9]*; do
-    pid=${pid#/proc/}
-    [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null
-  done
+  for pid in $(processes_in_root | cut -d' ' -f1); do kill -KILL "$pid" 2>/dev/null; done
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
   mounted=()
   left=$(awk -v r="$root/" 'index($5, r) == 1 { print $5 }' /proc/self/mountinfo)
@@ -113,7 +120,7 @@ say() {
 # Makes the root of one release, runs the game's set-up and the game in it,
 # then ./test.sh, and prints one line of outcome.
 check() {
-  local release=$1 started root_made tests_started took status
+  local release=$1 started root_made tests_started took status left
   root=$(mktemp -d "${TMPDIR:-/var/tmp}/dromly-fresh-root.XXXXXX")
   chmod 755 "$root"  # a root filesystem's own mode: users other than root enter it too
   started=$(date +%s)
@@ -174,10 +181,18 @@ check() {
   status=0
   enter sh -c 'cd /root/dromly && exec ./test.sh' || status=$?
   took=$(elapsed "$tests_started")
+  # A test run leaves nothing running behind it.
+  sleep 1
+  left=$(processes_in_root)
+  if [ -n "$left" ]; then
+    echo "$me: $release: still running in the root after ./test.sh:"
+    echo "$left"
+    [ $status -ne 0 ] || status=1
+  fi
   if [ $status -eq 0 ]; then
     say "$release: ./play.sh and ./test.sh passed in $took (the root and git before them: $root_made) at $head"
   else
-    say "$release: ./test.sh FAILED (exit $status) after $took (the root and git before it: $root_made) at $head"
+    say "$release: ./test.sh FAILED (exit $status, or left processes running) after $took (the root and git before it: $root_made) at $head"
   fi
   return $status
 }

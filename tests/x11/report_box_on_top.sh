@@ -17,12 +17,29 @@ box_title='^dromly12$'
 work=$(mktemp -d)
 chmod 700 "$work"
 pids=()
+bus_pid=
+# The processes PID started, and theirs, the youngest first, then PID.
+tree_of() {
+  local child
+  for child in $(awk -v p="$1" '{ sub(/^.*\) /, ""); if ($2 == p) { split(FILENAME, f, "/"); print f[3] } }' \
+    /proc/[0-9]*/stat 2>/dev/null); do
+    tree_of "$child"
+  done
+  echo "$1"
+}
+# What the run started ends with it. The session bus goes last, with all
+# it started for its clients (xfwm4's settings daemon, the accessibility
+# bus and its launcher): they outlive a bus that simply ends.
 cleanup() {
   local pid
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     pid=${pids[i]}
     kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   done
+  if [ -n "$bus_pid" ]; then
+    for pid in $(tree_of "$bus_pid"); do kill "$pid" 2>/dev/null; done
+    wait "$bus_pid" 2>/dev/null
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,7 +49,18 @@ export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
 
 case $manager in
   openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & pids+=($!) ;;
-  xfwm4) dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & pids+=($!) ;;
+  xfwm4)
+    # xfwm4 wants a session bus: one of this run's own, for xfwm4 alone.
+    dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/bus.log" 2>&1 &
+    bus_pid=$!
+    for _ in $(seq 100); do
+      [ -S "$work/bus" ] && break
+      sleep 0.05
+    done
+    [ -S "$work/bus" ] || { echo "FAIL: the session bus did not start"; cat "$work/bus.log"; exit 1; }
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus xfwm4 --compositor=off >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    ;;
   weston)
     weston --backend=headless-backend.so --socket=dromly-test-$$ --xwayland --idle-time=0 \
       --log="$work/wm.log" >/dev/null 2>&1 &
