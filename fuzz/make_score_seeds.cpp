@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
         "dromly scores 1\r\n\r\n2014 1 2025-03-04T21:07:33Z 10000 110 2000\r\n\n",
         header + game + "2014 1 yesterday 10000 110 2000\n" + game,
         "# no table\nif true; then :; fi\n",
+        header + game + "1934 2 2027-01-04T09:15:00Z 10000 110 2000 2027-01-04\n",
+        header + "14 1 2027-01-04T09:15:00Z 10000 110 2000 2027-02-30\n",
     };
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);

@@ -27,9 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.records.empty()) return 0;
     const dromly::ScoreRecord game = read.records.front();
     dromly::AddRecord(read.records, game);
-    if (dromly::BestOf(read.records, game.Played).size() > dromly::kBestKept) std::abort();
+    if (dromly::BestOfList(read.records, game).size() > dromly::kBestKept) std::abort();
+    // A day's board is a list of its own; the other games' list is their difficulty.
     std::size_t same = 0;
-    for (const dromly::ScoreRecord& r : read.records) same += r.Played == game.Played ? 1 : 0;
+    for (const dromly::ScoreRecord& r : read.records)
+        same += r.Board == game.Board && (!game.Board.empty() || r.Played == game.Played) ? 1 : 0;
     if (same > dromly::kBestKept) std::abort();
     return 0;
 }

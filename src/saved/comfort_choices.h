@@ -1,25 +1,31 @@
 #pragma once
 // The comfort choices the game remembers from one run to the next, one row
-// each: the field that holds it, its key in the file of choices, its default
-// and the caption of its check box in "遊び方" (none for a choice a key
-// makes). The store, "遊び方" and the tests all read these rows; a new choice
-// is one more row, and what it does.
+// each: the field that holds it, its key in the file of choices, its default,
+// the caption of its check box in "遊び方" (none for a choice a key makes)
+// and the group it belongs to there. The store, "遊び方" and the tests all read these rows; a new
+// choice is one more row, and what it does.
 //
 // The table is a macro so that the fields and the rows come from the same
 // lines; everyone else reads ComfortChoices and kComfortChoiceRows.
 
-#define DROMLY_COMFORT_CHOICES(ROW)                                                  \
-    ROW(Muted, "comforts/mute", false, nullptr)                                      \
-    ROW(ShowDelayLeft, "comforts/delay-left", false, "水が出るまでの残り時間を表示") \
-    ROW(ShowAdvanceScore, "comforts/advance-score", false, "昇進する点数を表示")     \
-    ROW(ShowLeak, "comforts/leak", false, "水が止まった所に印を表示")                \
-    ROW(ShowBestScore, "comforts/best-score", false, "この設定の最高点を表示")
+#define DROMLY_COMFORT_CHOICES(ROW)                                                         \
+    ROW(Muted, "comforts/mute", false, nullptr, Key)                                        \
+    ROW(ShowDelayLeft, "comforts/delay-left", false, "水が出るまでの残り時間を表示", Guide) \
+    ROW(ShowAdvanceScore, "comforts/advance-score", false, "昇進する点数を表示", Guide)     \
+    ROW(ShowLeak, "comforts/leak", false, "水が止まった所に印を表示", Guide)                \
+    ROW(ShowBestScore, "comforts/best-score", false, "この設定の最高点を表示", Guide)       \
+    ROW(TodaysBoard, "comforts/todays-board", false,                                        \
+        "今日の盤面（その日はだれでも同じ盤面と同じパイプ）", Play)
 
 namespace dromly {
 
+// Where a choice stands in "遊び方": set by a key only, one of the guides
+// (which its first choice turns on all at once), or a way of playing.
+enum class ChoiceGroup { Key, Guide, Play };
+
 // Muted silences every sound; each Show… shows one note over the board.
 struct ComfortChoices {
-#define DROMLY_CHOICE_FIELD(field, key, initial, caption) bool field = initial;
+#define DROMLY_CHOICE_FIELD(field, key, initial, caption, group) bool field = initial;
     DROMLY_COMFORT_CHOICES(DROMLY_CHOICE_FIELD)
 #undef DROMLY_CHOICE_FIELD
     friend bool operator==(const ComfortChoices&, const ComfortChoices&) = default;
@@ -33,10 +39,11 @@ struct ComfortChoiceRow {
     const char* key;      // "section/key" in the file of choices
     bool initial;         // what a run takes when the file does not hold it
     const char* caption;  // the check box's in "遊び方"; null when a key sets it
+    ChoiceGroup group;
 };
 
-#define DROMLY_CHOICE_ROW(field, key, initial, caption) \
-    ComfortChoiceRow{&ComfortChoices::field, #field, key, initial, caption},
+#define DROMLY_CHOICE_ROW(field, key, initial, caption, group) \
+    ComfortChoiceRow{&ComfortChoices::field, #field, key, initial, caption, ChoiceGroup::group},
 inline constexpr ComfortChoiceRow kComfortChoiceRows[] = {
     DROMLY_COMFORT_CHOICES(DROMLY_CHOICE_ROW)};
 #undef DROMLY_CHOICE_ROW

@@ -7,6 +7,7 @@
 
 #include "game/setting_ranges.h"
 #include "game/stages.h"
+#include "game/todays_board.h"
 
 namespace dromly {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr std::string_view kHeader = "dromly scores 1";
 constexpr std::string_view kHeaderName = "dromly scores ";
 constexpr std::size_t kFields = 6;
+constexpr std::size_t kMostFields = kFields + 1;  // a day's board
 
 std::string FormatRecord(const ScoreRecord& r) {
     std::string line;
@@ -22,7 +24,13 @@ std::string FormatRecord(const ScoreRecord& r) {
     for (const std::int32_t n :
          {r.Played.StartDelay, r.Played.WaterInterval, r.Played.AdvanceScore})
         line += ' ' + std::to_string(n);
+    if (!r.Board.empty()) line += ' ' + r.Board;
     return line + '\n';
+}
+
+// A game of a day's board is in that day's list, any other in its difficulty's.
+bool SameList(const ScoreRecord& a, const ScoreRecord& b) {
+    return a.Board.empty() ? b.Board.empty() && a.Played == b.Played : a.Board == b.Board;
 }
 
 bool Better(const ScoreRecord& a, const ScoreRecord& b) {
@@ -46,23 +54,25 @@ bool ReadSetting(std::string_view field, SettingRange range, std::int32_t& out) 
     return ReadNumber(field, range.lowest, range.highest, out);
 }
 
-// Splits at single spaces; false when the count is not `kFields`.
-bool Split(std::string_view line, std::string_view (&fields)[kFields]) {
+// Splits at single spaces; the count, or 0 when there are more than kMostFields.
+std::size_t Split(std::string_view line, std::string_view (&fields)[kMostFields]) {
     std::size_t count = 0;
     while (true) {
         const std::size_t space = line.find(' ');
-        if (count == kFields) return false;
+        if (count == kMostFields) return 0;
         fields[count++] = line.substr(0, space);
         if (space == std::string_view::npos) break;
         line.remove_prefix(space + 1);
     }
-    return count == kFields;
+    return count;
 }
 
 // What is wrong with `line`, or empty when it is a sound record.
 std::string ReadRecord(std::string_view line, ScoreRecord& record) {
-    std::string_view f[kFields];
-    if (!Split(line, f)) return "not six fields separated by single spaces";
+    std::string_view f[kMostFields];
+    const std::size_t count = Split(line, f);
+    if (count != kFields && count != kMostFields)
+        return "not six or seven fields separated by single spaces";
     constexpr auto kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr auto kHighest = std::numeric_limits<std::int32_t>::max();
     if (!ReadNumber(f[0], kLowest, kHighest, record.Score)) return "the score is no number";
@@ -75,6 +85,10 @@ std::string ReadRecord(std::string_view line, ScoreRecord& record) {
         return "the water interval is out of its range";
     if (!ReadSetting(f[5], kAdvanceScoreRange, record.Played.AdvanceScore))
         return "the advance score is out of its range";
+    if (count == kMostFields) {
+        if (!ParseBoardDate(f[6])) return "the day of the board is not written as 2025-03-04";
+        record.Board = std::string(f[6]);
+    }
     return {};
 }
 
@@ -163,24 +177,38 @@ std::string TableDate(long long year, int month, int day, int hour, int minute, 
 }
 
 void AddRecord(std::vector<ScoreRecord>& table, const ScoreRecord& record) {
-    std::vector<ScoreRecord> same = BestOf(table, record.Played);
+    std::vector<ScoreRecord> same = BestOfList(table, record);
     // After every kept game of the same score: the kept one is the earlier.
     const auto after = std::upper_bound(
         same.begin(), same.end(), record,
         [](const ScoreRecord& a, const ScoreRecord& b) { return a.Score > b.Score; });
     same.insert(after, record);
     if (same.size() > kBestKept) same.resize(kBestKept);
-    std::erase_if(table, [&](const ScoreRecord& r) { return r.Played == record.Played; });
+    std::erase_if(table, [&](const ScoreRecord& r) { return SameList(r, record); });
     table.insert(table.end(), same.begin(), same.end());
 }
 
-std::vector<ScoreRecord> BestOf(const std::vector<ScoreRecord>& table, const Difficulty& played) {
+std::vector<ScoreRecord> BestOfList(const std::vector<ScoreRecord>& table,
+                                    const ScoreRecord& record) {
     std::vector<ScoreRecord> same;
     for (const ScoreRecord& r : table)
-        if (r.Played == played) same.push_back(r);
+        if (SameList(r, record)) same.push_back(r);
     std::stable_sort(same.begin(), same.end(), Better);
     if (same.size() > kBestKept) same.resize(kBestKept);
     return same;
+}
+
+std::vector<ScoreRecord> BestOf(const std::vector<ScoreRecord>& table, const Difficulty& played) {
+    ScoreRecord ofList;
+    ofList.Played = played;
+    return BestOfList(table, ofList);
+}
+
+std::vector<ScoreRecord> BestOfBoard(const std::vector<ScoreRecord>& table,
+                                     std::string_view board) {
+    ScoreRecord ofList;
+    ofList.Board = board;
+    return BestOfList(table, ofList);
 }
 
 }  // namespace dromly

@@ -1,12 +1,15 @@
 #pragma once
 // The best scores, kept between runs: every finished game's score, the stage
 // it was played at, when it ended and the three difficulty settings it was
-// played with. Only the best few of each difficulty are kept. Plain C++ so
-// that the fuzzer reads the file as the game does.
+// played with. Only the best few of each difficulty are kept, and of each
+// day's board (a game of today's board is in that day's list alone). Plain
+// C++ so that the fuzzer reads the file as the game does.
 //
 // The file is text: a first line "dromly scores 1", then one game a line,
-//   SCORE STAGE DATE START-DELAY WATER-INTERVAL ADVANCE-SCORE
-// separated by single spaces, DATE in UTC as 2025-03-04T21:07:33Z.
+//   SCORE STAGE DATE START-DELAY WATER-INTERVAL ADVANCE-SCORE [BOARD]
+// separated by single spaces, DATE in UTC as 2025-03-04T21:07:33Z; BOARD,
+// only for a game of today's board, is the day it was dealt for, 2025-03-04
+// (a version of the game from before today's board passes such lines over).
 
 #include <compare>
 #include <cstddef>
@@ -29,6 +32,7 @@ struct ScoreRecord {
     std::int32_t Stage = 0;
     std::string Date;  // UTC, "YYYY-MM-DDTHH:MM:SSZ"
     Difficulty Played;
+    std::string Board = {};  // the day of today's board it was dealt, "YYYY-MM-DD"; else empty
     friend bool operator==(const ScoreRecord&, const ScoreRecord&) = default;
 };
 
@@ -71,13 +75,18 @@ bool IsTableDate(std::string_view date);
 // table can hold (the year 9999) the last, before the first the first.
 std::string TableDate(long long year, int month, int day, int hour, int minute, int second);
 
-// Adds `record` to `table` and keeps only the best kBestKept of its
-// difficulty. Within one difficulty the higher score comes first and, of two
-// equal scores, the earlier game; a game that only ties the last one kept
-// is not kept, whatever the clock said when it ended.
+// Adds `record` to `table` and keeps only the best kBestKept of its list:
+// its day's board, or its difficulty. Within one list the higher score comes
+// first and, of two equal scores, the earlier game; a game that only ties
+// the last one kept is not kept, whatever the clock said when it ended.
 void AddRecord(std::vector<ScoreRecord>& table, const ScoreRecord& record);
 
-// The games of `played`, best first; at most kBestKept.
+// The games of `played` not dealt as a day's board, best first; at most kBestKept.
 std::vector<ScoreRecord> BestOf(const std::vector<ScoreRecord>& table, const Difficulty& played);
+// The games of the board of the day `board` ("YYYY-MM-DD"), best first; at most kBestKept.
+std::vector<ScoreRecord> BestOfBoard(const std::vector<ScoreRecord>& table, std::string_view board);
+// The games of `record`'s own list, as the two above give them.
+std::vector<ScoreRecord> BestOfList(const std::vector<ScoreRecord>& table,
+                                    const ScoreRecord& record);
 
 }  // namespace dromly

@@ -19,15 +19,18 @@ ScoreRecord Game(int score, const char* date = "2025-03-04T21:07:33Z",
 }
 
 TEST(ScoreTable, WhatIsWrittenIsReadBack) {
-    const std::vector<ScoreRecord> table = {Game(2014),
-                                            Game(-120, "1999-12-31T23:59:60Z", kFastest, 3),
-                                            Game(2147483647, "2025-01-01T00:00:00Z", kDefaults, 2)};
+    ScoreRecord ofTheDay = Game(1934, "2027-01-04T09:15:00Z", kDefaults, 2);
+    ofTheDay.Board = "2027-01-04";
+    const std::vector<ScoreRecord> table = {
+        Game(2014), Game(-120, "1999-12-31T23:59:60Z", kFastest, 3),
+        Game(2147483647, "2025-01-01T00:00:00Z", kDefaults, 2), ofTheDay};
     const std::string text = FormatScoreTable(table);
     EXPECT_EQ(text,
               "dromly scores 1\n"
               "2014 1 2025-03-04T21:07:33Z 10000 110 2000\n"
               "-120 3 1999-12-31T23:59:60Z 5000 50 6000\n"
-              "2147483647 2 2025-01-01T00:00:00Z 10000 110 2000\n");
+              "2147483647 2 2025-01-01T00:00:00Z 10000 110 2000\n"
+              "1934 2 2027-01-04T09:15:00Z 10000 110 2000 2027-01-04\n");
     const ScoreTableText read = ParseScoreTable(text);
     EXPECT_EQ(read.problem, "");
     EXPECT_EQ(read.records, table);
@@ -50,22 +53,24 @@ TEST(ScoreTable, AnUnreadableLineIsSkippedAndNamedAndTheOthersKept) {
         std::string problem;
     };
     const Case cases[] = {
-        {"2014 1 2025-03-04T21:07:33Z 10000 110\n", "not six fields"},
-        {"2014  1 2025-03-04T21:07:33Z 10000 110 2000\n", "not six fields"},
-        {"2014 1 2025-03-04T21:07:33Z 10000 110 2000 7\n", "not six"},
-        {"2014 1 2025-03-04T21:07:33Z 10000 110 2000 \n", "not six"},
+        {"2014 1 2025-03-04T21:07:33Z 10000 110\n", "not six or seven fields"},
+        {"2014  1 2025-03-04T21:07:33Z 10000 110 2000\n", "no stage"},
+        {"2014 1 2025-03-04T21:07:33Z 10000 110 2000 7\n", "the day of the board"},
+        {"2014 1 2025-03-04T21:07:33Z 10000 110 2000 \n", "the day of the board"},
+        {"2014 1 2025-03-04T21:07:33Z 10000 110 2000 2025-02-29\n", "the day of the board"},
+        {"2014 1 2025-03-04T21:07:33Z 10000 110 2000 2025-03-04 1\n", "not six or seven"},
         {"2147483648 1 2025-03-04T21:07:33Z 10000 110 2000\n", "the score"},
         {"+14 1 2025-03-04T21:07:33Z 10000 110 2000\n", "the score"},
         {"14 4 2025-03-04T21:07:33Z 10000 110 2000\n", "no stage"},
         {"14 0x1 2025-03-04T21:07:33Z 10000 110 2000\n", "no stage"},
         {"14 1 2025-13-04T21:07:33Z 10000 110 2000\n", "the date"},
-        {"14 1 2025-03-04 21:07:33 10000 110 2000\n", "not six"},
+        {"14 1 2025-03-04 21:07:33 10000 110 2000\n", "the date"},
         {"14 1 2025-03-04T21:07:33+09 10000 110 2000\n", "the date"},
         {"14 1 2025-03-04T21:07:33Z 4000 110 2000\n", "the start delay"},
         {"14 1 2025-03-04T21:07:33Z 10000 210 2000\n", "the water"},
         {"14 1 2025-03-04T21:07:33Z 10000 110 6200\n", "the advance"},
         {"14 1 2025-03-04T21:07:33Z 10000 110 2000\r\r\n", "the advance"},
-        {"dromly scores 1\n", "not six"},
+        {"dromly scores 1\n", "not six or seven"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -157,6 +162,32 @@ TEST(ScoreTable, EachDifficultyKeepsItsTenBestAndEqualScoresKeepTheEarlierGame) 
             AddRecord(table, Game(score, date));
             EXPECT_EQ(BestOf(table, kDefaults), best) << score << " " << date;
         }
+}
+
+// Each day's board keeps its own ten, whatever the difficulty they were
+// played at, apart from the difficulties' lists.
+TEST(ScoreTable, EachDaysBoardKeepsItsOwnTenBest) {
+    const auto ofDay = [](int score, const char* board, Difficulty played = kDefaults) {
+        ScoreRecord r = Game(score, "2027-01-04T09:15:00Z", played);
+        r.Board = board;
+        return r;
+    };
+    std::vector<ScoreRecord> table;
+    AddRecord(table, Game(50));
+    for (int i = 0; i < 12; ++i)
+        AddRecord(table, ofDay(100 * i, "2027-01-04", i % 2 ? kFastest : kDefaults));
+    AddRecord(table, ofDay(5000, "2027-01-05"));
+
+    const std::vector<ScoreRecord> day = BestOfBoard(table, "2027-01-04");
+    ASSERT_EQ(day.size(), kBestKept);
+    EXPECT_EQ(day.front().Score, 1100);
+    EXPECT_EQ(day.back().Score, 200);
+    ASSERT_EQ(BestOfBoard(table, "2027-01-05").size(), 1u);
+    EXPECT_EQ(BestOfList(table, ofDay(0, "2027-01-05")).front().Score, 5000);
+    ASSERT_EQ(BestOf(table, kDefaults).size(), 1u) << "the days' games are not the difficulty's";
+    EXPECT_EQ(BestOf(table, kDefaults).front().Score, 50);
+    EXPECT_TRUE(BestOf(table, kFastest).empty());
+    EXPECT_EQ(table.size(), kBestKept + 2);
 }
 
 }  // namespace

@@ -201,7 +201,8 @@ TEST(OwnFaces, HoldEveryCharacterTheWindowsShow) {
     TForm1 form(&reporter);
     HowToPlay help(nullptr);
     const Difficulty played{10000, 110, 2000};
-    help.ShowScores({{4321, 3, "2026-05-01T09:07:00Z", played}}, played);
+    const ScoreRecord game{4321, 3, "2026-05-01T09:07:00Z", played};
+    help.ShowScores({game}, game);
     QString texts = ShownTexts(form) + ShownTexts(form.form2()) + ShownTexts(form.form3()) +
                     ShownTexts(help) + CharactersOfTheTexts();
     ASSERT_TRUE(texts.contains(QStringLiteral("開始")));
@@ -246,9 +247,8 @@ TEST(OwnFaces, EveryWindowAsWithTheInstalledFaces) {
          [] {
              HowToPlay help(nullptr);
              const Difficulty played{10000, 110, 2000};
-             help.ShowScores({{4321, 3, "2026-05-01T09:07:00Z", played},
-                              {-60, 1, "2025-12-31T23:59:59Z", played}},
-                             played);
+             const ScoreRecord game{4321, 3, "2026-05-01T09:07:00Z", played};
+             help.ShowScores({game, {-60, 1, "2025-12-31T23:59:59Z", played}}, game);
              help.resize(help.sizeHint());
              return help.grab().toImage();
          }},
@@ -283,13 +283,16 @@ TEST(OwnFaces, EveryNoteAndOverlayAsWithTheInstalledFaces) {
     const AdvanceScoreNote advance(surface, [] { return 2000; });
     BestScoreNote noBest(surface);
     BestScoreNote best(surface);
-    best.SetBest(-60);
+    best.SetBest(-60, false);
+    BestScoreNote bestOfToday(surface);
+    bestOfToday.SetBest(2014, true);
     const PauseCover pause(surface);
     ExpectSameLettering({{"countdown", painted(counting)},
                          {"its last seconds", painted(lastSeconds)},
                          {"advance score", painted(advance)},
                          {"no best score yet", painted(noBest)},
                          {"best score", painted(best)},
+                         {"today's best score", painted(bestOfToday)},
                          {"pause", painted(pause)}});
 }
 

@@ -10,7 +10,7 @@
 namespace dromly {
 
 ComfortNotes::ComfortNotes(const MainWindowParts& window, const PauseAndHurry& pace,
-                           std::function<std::optional<int>()> bestScore)
+                           std::function<BestNow()> bestScore)
     : window_(window),
       pace_(pace),
       bestScore_(std::move(bestScore)),
@@ -39,7 +39,10 @@ void ComfortNotes::ShowAtStart(const ComfortChoices& choices) {
 void ComfortNotes::Follow(const ComfortChoices& choices) {
     advanceNote_.SetShown(choices.ShowAdvanceScore);
     advanceNote_.Refresh();
-    if (choices.ShowBestScore) bestNote_.SetBest(bestScore_());
+    if (choices.ShowBestScore) {
+        const BestNow best = bestScore_();
+        bestNote_.SetBest(best.score, best.ofToday);
+    }
     bestNote_.SetShown(choices.ShowBestScore);
     countdown_.SetShown(choices.ShowDelayLeft && window_.GameRuns() && pace_.DelayLeft() >= 0);
     countdown_.Refresh();

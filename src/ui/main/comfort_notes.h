@@ -19,12 +19,17 @@ namespace dromly {
 
 class PauseAndHurry;
 
+struct BestNow {
+    std::optional<int> score;  // none while the list is empty
+    bool ofToday = false;      // the list is today's board's, not the difficulty's
+};
+
 class ComfortNotes {
 public:
-    // `bestScore` tells the best score of the difficulty now set, or none;
-    // it is asked only while that note is shown.
+    // `bestScore` tells the best score of the list the next game joins (or
+    // the running game's), or none; it is asked only while that note is shown.
     ComfortNotes(const MainWindowParts& window, const PauseAndHurry& pace,
-                 std::function<std::optional<int>()> bestScore);
+                 std::function<BestNow()> bestScore);
 
     // In the order they are painted, under the cursor and the pause's cover.
     std::array<const BoardOverlay*, 4> Overlays() const;
@@ -49,7 +54,7 @@ private:
 
     const MainWindowParts& window_;
     const PauseAndHurry& pace_;
-    std::function<std::optional<int>()> bestScore_;
+    std::function<BestNow()> bestScore_;
     std::optional<WaterStop> stop_;
     QTimer countdownTick_;
     AdvanceScoreNote advanceNote_;

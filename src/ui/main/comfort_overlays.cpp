@@ -155,15 +155,18 @@ void AdvanceScoreNote::Paint(QPainter& painter, const QImage& backBuffer) const 
 BestScoreNote::BestScoreNote(BoardSurface& surface)
     : FixedOverlay(surface, ToQRect(kBestNoteLine)) {}
 
-void BestScoreNote::SetBest(std::optional<int> best) {
-    if (best == best_) return;
+void BestScoreNote::SetBest(std::optional<int> best, bool ofToday) {
+    if (best == best_ && ofToday == ofToday_) return;
     best_ = best;
+    ofToday_ = ofToday;
     Refresh();
 }
 
 void BestScoreNote::Paint(QPainter& painter, const QImage& backBuffer) const {
     const QString best = best_ ? QString::number(*best_) : QStringLiteral("―");
-    PaintNoteLine(painter, backBuffer, Area(), QStringLiteral("最高 %1 点").arg(best));
+    PaintNoteLine(
+        painter, backBuffer, Area(),
+        (ofToday_ ? QStringLiteral("今日最高 %1 点") : QStringLiteral("最高 %1 点")).arg(best));
 }
 
 LeakSplash::LeakSplash(BoardSurface& surface) : FixedOverlay(surface, CellRect(1)) {}

@@ -84,16 +84,18 @@ public:
     void Paint(QPainter& painter, const QImage& backBuffer) const override;
 };
 
-// "最高 N 点" on the second note line: the best score kept for the difficulty now set.
+// "最高 N 点" on the second note line: the best score kept for the difficulty
+// now set; "今日最高 N 点" while today's board deals, the best of the day's.
 class BestScoreNote final : public FixedOverlay {
 public:
     explicit BestScoreNote(BoardSurface& surface);
-    // None while no game of this difficulty has been kept.
-    void SetBest(std::optional<int> best);
+    // None while no game of this list has been kept.
+    void SetBest(std::optional<int> best, bool ofToday);
     void Paint(QPainter& painter, const QImage& backBuffer) const override;
 
 private:
     std::optional<int> best_;
+    bool ofToday_ = false;
 };
 
 // A splash of water on the side of the cell where the water stopped.

@@ -1,6 +1,7 @@
 #include "how_to_play.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDateTime>
 #include <QFont>
 #include <QHBoxLayout>
@@ -95,13 +96,20 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(shownHeading);
-    for (const ComfortChoiceRow& row : kComfortChoiceRows) {
-        if (!row.caption) continue;
-        auto* box = new QCheckBox(QString::fromUtf8(row.caption), this);
-        box->setObjectName(QLatin1String(row.name));
-        choiceBoxes_.emplace_back(row.field, box);
-        side->addWidget(box);
+    const std::pair<ChoiceGroup, QLabel*> groups[] = {
+        {ChoiceGroup::Guide, shownHeading},
+        {ChoiceGroup::Play, new QLabel(QStringLiteral("<b>遊び</b>"), this)},
+    };
+    for (const auto& [group, heading] : groups) {
+        if (group != ChoiceGroup::Guide) side->addSpacing(10);
+        side->addWidget(heading);
+        for (const ComfortChoiceRow& row : kComfortChoiceRows) {
+            if (!row.caption || row.group != group) continue;
+            auto* box = new QCheckBox(QString::fromUtf8(row.caption), this);
+            box->setObjectName(QLatin1String(row.name));
+            choiceBoxes_.emplace_back(row.field, box);
+            side->addWidget(box);
+        }
     }
     side->addSpacing(10);
     side->addWidget(scoresHeading);
@@ -131,12 +139,17 @@ void HowToPlay::ShowChoices(const ComfortChoices& choices) {
     for (const auto& [field, box] : choiceBoxes_) box->setChecked(choices.*field);
 }
 
-void HowToPlay::ShowScores(const std::vector<ScoreRecord>& best, const Difficulty& played) {
+void HowToPlay::ShowScores(const std::vector<ScoreRecord>& best, const ScoreRecord& list) {
+    const Difficulty& played = list.Played;
     QString text =
-        QStringLiteral("いまの設定（水が出るまで %1 秒、水の速度 %2 ミリ秒、昇進 %3 点）")
-            .arg(played.StartDelay / 1000)
-            .arg(played.WaterInterval)
-            .arg(played.AdvanceScore);
+        list.Board.empty()
+            ? QStringLiteral("いまの設定（水が出るまで %1 秒、水の速度 %2 ミリ秒、昇進 %3 点）")
+                  .arg(played.StartDelay / 1000)
+                  .arg(played.WaterInterval)
+                  .arg(played.AdvanceScore)
+            : QStringLiteral("今日の盤面（%1）")
+                  .arg(QDate::fromString(QString::fromStdString(list.Board), Qt::ISODate)
+                           .toString(QStringLiteral("yyyy/MM/dd")));
     if (best.empty()) {
         Scores->setText(text + QStringLiteral("の記録はまだありません。"));
         return;

@@ -26,8 +26,9 @@ public:
     // A window of its own over `mainWindow`, never modal.
     explicit HowToPlay(QWidget* mainWindow);
 
-    // Lists `best`, the best games of `played`, best first.
-    void ShowScores(const std::vector<ScoreRecord>& best, const Difficulty& played);
+    // Lists `best`, the best games of `list` (a difficulty, or a day's
+    // board, as ScoreRecord::Board tells), best first.
+    void ShowScores(const std::vector<ScoreRecord>& best, const ScoreRecord& list);
 
     // The check box of each choice whose row has a caption, in the rows'
     // order, named for its field; null for a choice without one.

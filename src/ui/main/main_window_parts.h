@@ -12,6 +12,7 @@ class QWidget;
 
 namespace dromly {
 
+class BoardDealer;
 class BoardSurface;
 class EventBeeper;
 class Game;
@@ -20,6 +21,7 @@ class WaterSound;
 struct MainWindowParts {
     QWidget& window;
     Game& game;
+    BoardDealer& dealer;  // what the game's Start deals from
     BoardSurface& PaintBox1;
     QPushButton& Button1;  // "開始"
     QPushButton& Button2;  // "設定"

@@ -9,6 +9,7 @@
 #include "how_to_play.h"
 #include "platform/event_beeper.h"
 #include "platform/water_sound.h"
+#include "todays_date.h"
 #include "ui/common/side_window.h"
 #include "ui/common/window_placement.h"
 #include "ui/side/tform2.h"
@@ -22,11 +23,11 @@ PlayerComforts::PlayerComforts(MainWindowParts window)
       pace_(window_),
       enterGuard_(this),
       notes_(window_, pace_,
-             [this]() -> std::optional<int> {
-                 const std::vector<ScoreRecord> best = BestOf(
-                     saved_.Scores(), saved_.DifficultyNow(window_.game, window_.GameRuns()));
-                 if (best.empty()) return std::nullopt;
-                 return best.front().Score;
+             [this] {
+                 const ScoreRecord list = ListNow();
+                 const std::vector<ScoreRecord> best = BestOfList(saved_.Scores(), list);
+                 return BestNow{best.empty() ? std::nullopt : std::optional(best.front().Score),
+                                !list.Board.empty()};
              }),
       cursor_(window_),
       muteMark_(window_.PaintBox1) {
@@ -48,6 +49,20 @@ PlayerComforts::PlayerComforts(MainWindowParts window)
 
 PlayerComforts::~PlayerComforts() = default;
 
+void PlayerComforts::BeforeStart() {
+    dealtFor_.reset();
+    if (choices_.TodaysBoard) dealtFor_ = TodayHere();
+    if (dealtFor_)
+        window_.dealer.DealTodaysBoard(*dealtFor_, window_.game.Stage);
+    else
+        window_.dealer.DealOrdinary();
+}
+
+ScoreRecord PlayerComforts::ListNow() const {
+    return saved_.ListNow(window_.game, window_.GameRuns(),
+                          choices_.TodaysBoard ? std::optional(TodayHere()) : std::nullopt);
+}
+
 void PlayerComforts::FollowPhase() {
     const bool runs = window_.GameRuns();
     const bool delayRuns = pace_.DelayLeft() >= 0;
@@ -68,7 +83,7 @@ void PlayerComforts::GameBegan() {
     window_.PaintBox1.setFocus(Qt::OtherFocusReason);
     pace_.GameBegan();
     notes_.GameBegan();
-    saved_.GameBegan(window_.game);
+    saved_.GameBegan(window_.game, dealtFor_);
 }
 
 void PlayerComforts::GameEnded() {
@@ -77,7 +92,7 @@ void PlayerComforts::GameEnded() {
     if (!focus || !focus->isEnabled()) window_.Button1.setFocus(Qt::OtherFocusReason);
     pace_.GameEnded();
     notes_.GameEnded(choices_);
-    saved_.GameEnded(window_.game);
+    rankOfLastGame_ = saved_.GameEnded(window_.game);
     ShowScores();
 }
 
@@ -151,6 +166,8 @@ void PlayerComforts::TakeUp(ComfortChoice field) {
         notes_.FollowLeak(choices_);
     else
         FollowNotes();
+    // The best list of the next game is the day's board's or the difficulty's.
+    if (field == &ComfortChoices::TodaysBoard) ShowScores();
 }
 
 void PlayerComforts::FollowMute() {
@@ -183,8 +200,8 @@ void PlayerComforts::PressAtCursor() {
 // Into "遊び方", once it has been opened.
 void PlayerComforts::ShowScores() {
     if (!howToPlay_) return;
-    const Difficulty now = saved_.DifficultyNow(window_.game, window_.GameRuns());
-    howToPlay_->ShowScores(BestOf(saved_.Scores(), now), now);
+    const ScoreRecord list = ListNow();
+    howToPlay_->ShowScores(BestOfList(saved_.Scores(), list), list);
 }
 
 }  // namespace dromly

@@ -34,6 +34,10 @@ public:
 
     // While true, the board's presses and the skip button do nothing.
     bool HoldsPresses() const { return pace_.Paused(); }
+    // Just before Start: today's board, when it is on, deals the game.
+    void BeforeStart();
+    // The day the running or last game's board was dealt for, when today's board dealt it.
+    std::optional<BoardDate> DealtFor() const { return dealtFor_; }
     // Catches up with a game that has begun or ended; after every handler.
     void FollowPhase();
     void WindowMinimised();
@@ -80,6 +84,8 @@ private:
     void FollowMute();
     void FollowNotes() { notes_.Follow(choices_); }
     void ShowScores();
+    // The best list the next game joins, or the running game's.
+    ScoreRecord ListNow() const;
 
     MainWindowParts window_;
     SavedFiles saved_;
@@ -88,7 +94,9 @@ private:
     EnterGuard enterGuard_;
     bool gameRuns_ = false;
     bool delayRuns_ = false;
-    bool helpPaused_ = false;  // the pause is the open help's, not the player's
+    bool helpPaused_ = false;            // the pause is the open help's, not the player's
+    std::optional<BoardDate> dealtFor_;  // the day of the game's board, when today's board dealt it
+    std::optional<int> rankOfLastGame_;  // in its best list, while it is among the kept
     ComfortNotes notes_;
     BoardCursor cursor_;
     MuteMark muteMark_;

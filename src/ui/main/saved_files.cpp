@@ -1,24 +1,40 @@
 #include "saved_files.h"
 
+#include <algorithm>
+
 #include "game/game.h"
 
 namespace dromly {
 
-Difficulty SavedFiles::DifficultyNow(const Game& game, bool gameRuns) const {
-    if (gameRuns) return played_;
+ScoreRecord SavedFiles::ListNow(const Game& game, bool gameRuns,
+                                std::optional<BoardDate> todaysBoard) const {
+    ScoreRecord list;
+    if (gameRuns) {
+        list.Played = played_;
+        list.Board = board_;
+        return list;
+    }
     const GameSettingsT& s = game.GameSettings;
-    return {s.StartDelay.Current, s.WaterInterval.Current, s.AdvanceScore.Current};
+    list.Played = {s.StartDelay.Current, s.WaterInterval.Current, s.AdvanceScore.Current};
+    if (todaysBoard) list.Board = FormatBoardDate(*todaysBoard);
+    return list;
 }
 
-void SavedFiles::GameBegan(const Game& game) {
+void SavedFiles::GameBegan(const Game& game, std::optional<BoardDate> board) {
     stagePlayed_ = game.Stage;
     // The settings cannot change until the game ends; the advance score is the game's own.
     played_ = {game.GameSettings.StartDelay.Current, game.GameSettings.WaterInterval.Current,
                game.TargetScore};
+    board_ = board ? FormatBoardDate(*board) : std::string();
 }
 
-void SavedFiles::GameEnded(const Game& game) {
-    scores_.Add({game.Score, stagePlayed_, TableDateNow(), played_});
+std::optional<int> SavedFiles::GameEnded(const Game& game) {
+    const ScoreRecord record{game.Score, stagePlayed_, TableDateNow(), played_, board_};
+    scores_.Add(record);
+    const std::vector<ScoreRecord> list = BestOfList(scores_.Table(), record);
+    const auto found = std::find(list.begin(), list.end(), record);
+    if (found == list.end()) return std::nullopt;
+    return static_cast<int>(found - list.begin()) + 1;
 }
 
 }  // namespace dromly

@@ -60,8 +60,8 @@ TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
     // Pictures are held at the density of the screen the window is made on.
     pictures_.SetScale(PictureScaleFor(devicePixelRatioF()));
     comforts_ = std::make_unique<PlayerComforts>(
-        MainWindowParts{*this, game_, *PaintBox1, *Button1, *Button2, *BitBtn1, *Image1, Timer1,
-                        Timer2, sound_, beeper_, [this] { RunOutDelay(); }});
+        MainWindowParts{*this, game_, dealer_, *PaintBox1, *Button1, *Button2, *BitBtn1, *Image1,
+                        Timer1, Timer2, sound_, beeper_, [this] { RunOutDelay(); }});
     FormCreate();
     ConnectHandlers();
     CentreOnScreen(*this);
@@ -178,8 +178,10 @@ void TForm1::ConnectHandlers() {
     connect(PaintBox1, &BoardSurface::Pressed, this, [this](int x, int y) {
         if (!comforts_->HoldsPresses()) Handle([&] { game_.PaintBox1MouseDown(x, y); });
     });
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { Handle([&] { game_.Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        comforts_->BeforeStart();
+        Handle([&] { game_.Button1Click(); });
+    });
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         if (!comforts_->HoldsPresses()) Handle([&] { game_.BitBtn1Click(); });
     });

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "game/game.h"
+#include "game/todays_board.h"
 #include "platform/board_canvas.h"
 #include "platform/event_beeper.h"
 #include "platform/picture_set.h"
@@ -147,12 +148,13 @@ private:
     BoardCanvas canvas_{pictures_, this};
     SeededRandom clockRandom_;
     RandomSource* random_;
+    BoardDealer dealer_{*random_};  // the game's chance: random_'s, or today's board's
     WaterSound sound_;
     EventBeeper beeper_{&QApplication::beep};
     std::unique_ptr<ProblemReporter> ownReporter_;
     ProblemReporter* reporter_ = nullptr;
     WindowHost host_{*this};
-    Game game_{host_, *random_};
+    Game game_{host_, dealer_};
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;
