@@ -170,10 +170,21 @@ check() {
     say "$release: ./play.sh installed pulseaudio at $head"
     return 1
   fi
-  status=0
-  enter sh -c 'cd /root/dromly && QT_QPA_PLATFORM=offscreen exec timeout 10 ./play.sh' || status=$?
-  if [ $status -ne 124 ]; then
-    say "$release: the game of ./play.sh ended (exit $status) within 10 s at $head"
+  # play.sh ends in the game itself (offscreen here), which must come up and
+  # keep running.
+  enter sh -c 'cd /root/dromly && QT_QPA_PLATFORM=offscreen exec ./play.sh' >"$log" 2>&1 &
+  local play=$! game=no
+  for _ in $(seq 240); do
+    processes_in_root | grep -q '^[0-9]* \.\./src/ui/dromly' && { game=yes; break; }
+    kill -0 $play 2>/dev/null || break
+    sleep 0.5
+  done
+  [ $game = yes ] && sleep 5 && kill -0 $play 2>/dev/null || game=no
+  kill $play 2>/dev/null
+  wait $play 2>/dev/null
+  if [ $game = no ]; then
+    tail -n 30 "$log"
+    say "$release: ./play.sh did not start the game, or it did not keep running, at $head"
     return 1
   fi
 
