@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the BMP reader as the start of the obstacle's
 // file. Beyond the sanitizers' checks: whatever it accepts is a picture in
 // the game's pixel format, no larger than a file of that size could hold;
-// whatever it refuses comes with a reason for the player.
+// whatever it refuses comes with a reason for the player; and its check
+// without the pixels says the same of the bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,5 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         static_cast<std::size_t>(image.height()) <=
                                     dromly::LargestBmpFile(kListed);
     if (!sane) std::abort();
+    const dromly::BmpShape shape = dromly::ProbeBmp({data, size}, kListed);
+    if (shape.size != image.size() || shape.problem != result.problem) std::abort();
     return 0;
 }

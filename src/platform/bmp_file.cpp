@@ -1,6 +1,7 @@
 #include "bmp_file.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QByteArray>
 #include <QFile>
@@ -73,23 +74,49 @@ Layout ReadLayout(Bytes bytes) {
     return {width, height, pixelsAt + rowBytes * height};
 }
 
+// The problem the checks made before any pixel find in `bytes`, the start
+// of a file made for `size`; none, and the headers' `layout`, when it passes.
+QString LayoutProblem(Bytes bytes, PictureSize size, Layout* layout) {
+    if (bytes.empty()) return QStringLiteral("ファイルが空です");
+    const std::size_t largest = LargestBmpFile(size);
+    if (bytes.size() > largest) return QStringLiteral("ファイルが大きすぎます");
+    *layout = ReadLayout(bytes);
+    if (layout->needed == 0) return QStringLiteral("BMP 画像ではありません");
+    if (static_cast<std::int64_t>(bytes.size()) < layout->needed)
+        return QStringLiteral("ファイルが途中で切れています");
+    // A small run-length file can describe a vast picture: no more pixels
+    // than the largest file has bytes, whatever the coding.
+    if (layout->width * layout->height > static_cast<std::int64_t>(largest))
+        return QStringLiteral("画像が大きすぎます");
+    return {};
+}
+
 // The layout every picture of the game comes in: the 40-byte header, 24 bits
-// a pixel, no compression. Read here directly, many times faster than the
-// toolkit's general reader; Start reads the 759 x 494 background each time.
-// Null for any other layout, which the toolkit reads. The sizes have been
-// checked by ReadLayout.
-QImage ReadUncompressed24(Bytes bytes) {
+// a pixel, no compression, all its rows there. Read here directly, many
+// times faster than the toolkit's general reader; Start reads the 759 x 494
+// background each time. Any other layout goes to the toolkit. The sizes
+// have been checked by ReadLayout.
+bool IsPlain24(Bytes bytes) {
     constexpr std::int64_t kInfoSize = 40;
-    if (Le32(bytes, 14) != kInfoSize || Le16(bytes, 28) != 24 || Le32(bytes, 30) != 0) return {};
+    if (Le32(bytes, 14) != kInfoSize || Le16(bytes, 28) != 24 || Le32(bytes, 30) != 0) return false;
+    const std::int64_t width = static_cast<std::int32_t>(Le32(bytes, 18));
+    const std::int64_t height =
+        std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(Le32(bytes, 22))));
+    const std::int64_t pixelsAt = Le32(bytes, 10);
+    const std::int64_t rowBytes = (width * 24 + 31) / 32 * 4;
+    return pixelsAt >= kFileHeaderSize + kInfoSize &&
+           pixelsAt + rowBytes * height <= static_cast<std::int64_t>(bytes.size());
+}
+
+// Null for any layout but the plain one.
+QImage ReadUncompressed24(Bytes bytes) {
+    if (!IsPlain24(bytes)) return {};
     const std::int64_t width = static_cast<std::int32_t>(Le32(bytes, 18));
     const std::int64_t storedHeight = static_cast<std::int32_t>(Le32(bytes, 22));
     const bool topDown = storedHeight < 0;
     const std::int64_t height = topDown ? -storedHeight : storedHeight;
     const std::int64_t pixelsAt = Le32(bytes, 10);
     const std::int64_t rowBytes = (width * 24 + 31) / 32 * 4;
-    if (pixelsAt < kFileHeaderSize + kInfoSize ||
-        pixelsAt + rowBytes * height > static_cast<std::int64_t>(bytes.size()))
-        return {};
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) return {};
     const std::uint8_t* pixels = bytes.data() + pixelsAt;
@@ -112,17 +139,9 @@ std::size_t LargestBmpFile(PictureSize size) {
 }
 
 BmpResult DecodeBmp(Bytes bytes, PictureSize size) {
-    if (bytes.empty()) return {{}, QStringLiteral("ファイルが空です")};
-    const std::size_t largest = LargestBmpFile(size);
-    if (bytes.size() > largest) return {{}, QStringLiteral("ファイルが大きすぎます")};
-    const Layout layout = ReadLayout(bytes);
-    if (layout.needed == 0) return {{}, QStringLiteral("BMP 画像ではありません")};
-    if (static_cast<std::int64_t>(bytes.size()) < layout.needed)
-        return {{}, QStringLiteral("ファイルが途中で切れています")};
-    // A small run-length file can describe a vast picture: no more pixels
-    // than the largest file has bytes, whatever the coding.
-    if (layout.width * layout.height > static_cast<std::int64_t>(largest))
-        return {{}, QStringLiteral("画像が大きすぎます")};
+    Layout layout;
+    if (QString problem = LayoutProblem(bytes, size, &layout); !problem.isEmpty())
+        return {{}, problem};
     if (QImage direct = ReadUncompressed24(bytes); !direct.isNull()) return {direct, {}};
     QImage image;
     const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
@@ -131,12 +150,36 @@ BmpResult DecodeBmp(Bytes bytes, PictureSize size) {
     return {image.convertToFormat(QImage::Format_RGB32), {}};
 }
 
+BmpShape ProbeBmp(Bytes bytes, PictureSize size) {
+    Layout layout;
+    if (QString problem = LayoutProblem(bytes, size, &layout); !problem.isEmpty())
+        return {{}, problem};
+    if (IsPlain24(bytes))
+        return {QSize(static_cast<int>(layout.width), static_cast<int>(layout.height)), {}};
+    // The toolkit alone knows whether it reads any other layout.
+    const BmpResult decoded = DecodeBmp(bytes, size);
+    return {decoded.image.size(), decoded.problem};
+}
+
+namespace {
+
+// One byte past the largest file tells a longer one apart without reading it all.
+FileBytes ReadPictureBytes(const QString& path, PictureSize size) {
+    return ReadRegularFile(QFile::encodeName(path).toStdString(), LargestBmpFile(size) + 1);
+}
+
+}  // namespace
+
 BmpResult ReadBmpFile(const QString& path, PictureSize size) {
-    // One byte past the largest file tells a longer one apart without reading it all.
-    const FileBytes file =
-        ReadRegularFile(QFile::encodeName(path).toStdString(), LargestBmpFile(size) + 1);
+    const FileBytes file = ReadPictureBytes(path, size);
     if (file.problem != FileProblem::None) return {{}, Reason(file.problem)};
     return DecodeBmp(file.bytes, size);
+}
+
+BmpShape ProbeBmpFile(const QString& path, PictureSize size) {
+    const FileBytes file = ReadPictureBytes(path, size);
+    if (file.problem != FileProblem::None) return {{}, Reason(file.problem)};
+    return ProbeBmp(file.bytes, size);
 }
 
 }  // namespace dromly

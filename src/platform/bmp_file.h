@@ -35,4 +35,16 @@ BmpResult ReadBmpFile(const QString& path, PictureSize size);
 // The picture held in `bytes`, the start of a file made for `size`.
 BmpResult DecodeBmp(std::span<const std::uint8_t> bytes, PictureSize size);
 
+struct BmpShape {
+    QSize size;       // empty when the file cannot be used
+    QString problem;  // why not, as BmpResult says it
+};
+
+// What DecodeBmp would say of `bytes`, with the picture's size in place of
+// the picture: for the layout the game's own files come in, without making
+// a pixel (a dense screen shows a file's double copy, but the file itself
+// must still be usable); any other layout is decoded and let go.
+BmpShape ProbeBmp(std::span<const std::uint8_t> bytes, PictureSize size);
+BmpShape ProbeBmpFile(const QString& path, PictureSize size);
+
 }  // namespace dromly

@@ -5,20 +5,24 @@
 
 namespace dromly {
 
-QImage PictureForScale(const QString& file, PictureSize size, BmpResult ordinary, int scale,
-                       QString* problem) {
-    if (ordinary.image.isNull()) {
-        if (problem) *problem = ordinary.problem;
-        return {};
-    }
+QImage ReadPictureAtScale(const QString& file, PictureSize size, int scale, QString* problem) {
     if (scale == 2) {
+        // The file itself decides whether the picture can be used at all, but
+        // only its double copy's pixels are made.
+        const BmpShape ordinary = ProbeBmpFile(file, size);
+        if (ordinary.size.isEmpty()) {
+            if (problem) *problem = ordinary.problem;
+            return {};
+        }
         BmpResult doubled = ReadBmpFile(QString::fromStdString(DoubleSizeName(file.toStdString())),
                                         {size.width * 2, size.height * 2});
-        if (!doubled.image.isNull() && doubled.image.size() == ordinary.image.size() * 2) {
+        if (!doubled.image.isNull() && doubled.image.size() == ordinary.size * 2) {
             doubled.image.setDevicePixelRatio(2);
             return doubled.image;
         }
     }
+    BmpResult ordinary = ReadBmpFile(file, size);
+    if (ordinary.image.isNull() && problem) *problem = ordinary.problem;
     return ordinary.image;
 }
 
@@ -29,7 +33,7 @@ QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString
             return read->image;
         }
     }
-    return PictureForScale(file, size, ReadBmpFile(file, size), scale, problem);
+    return ReadPictureAtScale(file, size, scale, problem);
 }
 
 int PictureScaleFor(double devicePixelRatio) {

@@ -14,17 +14,16 @@
 namespace dromly {
 
 // The picture of `file`, a file made for a picture of `size` (read through
-// the game's one BMP reader, with its limits), with its device pixel ratio set: 2 for the copy of
-// twice the size, 1 for "NAME.bmp" itself. The ordinary file is always read,
-// and on its failure the result is null and `problem` says why. A file read
-// already by the start-up reads (start_up_reads.h) is taken from them, once.
+// the game's one BMP reader, with its limits), with its device pixel ratio
+// set: 2 for the copy of twice the size, 1 for "NAME.bmp" itself. The
+// ordinary file is always checked, and on its failure the result is null and
+// `problem` says why; at scale 2 its pixels are made only when its double
+// copy cannot stand in. A file read already by the start-up reads
+// (start_up_reads.h) is taken from them, once.
 QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString* problem);
 
-// The same, given what reading "NAME.bmp" itself gave: the step that depends
-// on the screen, for a reader that reads the ordinary files before the
-// screen is known.
-QImage PictureForScale(const QString& file, PictureSize size, BmpResult ordinary, int scale,
-                       QString* problem);
+// The same, always from the files: what the start-up reads do for each.
+QImage ReadPictureAtScale(const QString& file, PictureSize size, int scale, QString* problem);
 
 // The scale pictures are held at for a screen of this device pixel ratio:
 // 2 for any ratio above 1, since every copy above 1 is the double one.

@@ -1,5 +1,6 @@
 #include "start_up_reads.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
@@ -23,9 +24,10 @@ void RunAtNormalPriority(std::thread& thread) {
 
 }  // namespace
 
-StartUpReads::StartUpReads(std::vector<File> files) {
+StartUpReads::StartUpReads(std::vector<File> files, std::function<int()> expectedScale)
+    : expectedScale_(std::move(expectedScale)) {
     entries_.reserve(files.size());
-    for (File& file : files) entries_.push_back({std::move(file), {}, {}, false, false});
+    for (File& file : files) entries_.push_back({std::move(file), {}, 0, false});
     thread_ = std::thread(&StartUpReads::Run, this);
     // Only on a core nothing else wants: the toolkit's own start-up and the
     // display server it waits on go first. Set here, not by the thread
@@ -82,18 +84,32 @@ std::optional<PictureRead> StartUpReads::Take(const QString& file, PictureSize s
         const bool same = entry.file.name == file && entry.file.size.width == size.width &&
                           entry.file.size.height == size.height;
         if (!same || entry.taken) continue;
-        if (!entry.done) RunAtNormalPriority(thread_);
-        changed_.wait(lock, [&entry] { return entry.done; });
+        if (entry.readAt != scale) RunAtNormalPriority(thread_);
+        changed_.wait(lock, [&entry, scale] { return entry.readAt == scale; });
         entry.taken = true;
         return std::move(entry.read);
     }
     return std::nullopt;
 }
 
-bool StartUpReads::AwaitScale() {
+bool StartUpReads::AllReadAt(int scale) {
+    const std::lock_guard lock(mutex_);
+    return std::ranges::all_of(entries_,
+                               [scale](const Entry& e) { return e.taken || e.readAt == scale; });
+}
+
+StartUpReads::Entry* StartUpReads::AwaitWork(int expected, int* scale) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return scale_ != 0 || stopping_; });
-    return !stopping_;
+    for (;;) {
+        if (stopping_) return nullptr;
+        *scale = scale_ != 0 ? scale_ : expected;
+        if (*scale != 0)
+            for (Entry& entry : entries_)
+                if (!entry.taken && entry.readAt != *scale) return &entry;
+        // All read at the scale told: nothing more to come.
+        if (scale_ != 0) return nullptr;
+        changed_.wait(lock);
+    }
 }
 
 void StartUpReads::Run() {
@@ -107,23 +123,23 @@ void StartUpReads::Run() {
         fontsReady_ = true;
     }
     changed_.notify_all();
-    // The ordinary files are read at any scale; only their double copies wait for the screen.
-    for (Entry& entry : entries_) entry.ordinary = ReadBmpFile(entry.file.name, entry.file.size);
-    if (!AwaitScale()) return;
-    for (Entry& entry : entries_) {
+    const int expected = expectedScale_ ? expectedScale_() : 0;
+    int scale = 0;
+    while (Entry* entry = AwaitWork(expected, &scale)) {
+        // Only this thread writes an entry's picture, and the window reads it
+        // only once it is marked read at the window's scale.
         PictureRead read;
-        read.image = PictureForScale(entry.file.name, entry.file.size, std::move(entry.ordinary),
-                                     scale_, &read.problem);
+        read.image = ReadPictureAtScale(entry->file.name, entry->file.size, scale, &read.problem);
         {
             const std::lock_guard lock(mutex_);
-            entry.read = std::move(read);
-            entry.done = true;
+            entry->read = std::move(read);
+            entry->readAt = scale;
         }
         changed_.notify_all();
     }
-    // What the reads let go of (the file's bytes, at 2 the ordinary copies
-    // the double ones replaced) lies free in this thread's part of the heap,
-    // which the C library keeps: given back to the system.
+    // What the reads let go of (the files' bytes, any picture read for the
+    // wrong scale) lies free in this thread's part of the heap, which the C
+    // library keeps: given back to the system.
     malloc_trim(0);
 }
 

@@ -2,11 +2,16 @@
 // The start-up work that needs no window, begun on a thread of its own at
 // the top of main() while the toolkit connects to the display: loading the
 // font configuration, which the first caption laid out would otherwise wait
-// for, and reading the pictures of the look every run starts with. The
-// window then takes each picture as read (ReadPictureFile does), with the
-// same problems to report as when it reads them itself.
+// for, and reading the pictures of the look every run starts with, at the
+// scale the screen is expected to have (each file or, on a dense screen, its
+// double copy), so that the window waits for no picture it will not show.
+// Should the screen turn out otherwise, what was read for the wrong scale is
+// let go and read again for the right one. The window then takes each
+// picture as read (ReadPictureFile does), with the same problems to report
+// as when it reads them itself.
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -15,7 +20,6 @@
 #include <QImage>
 #include <QString>
 
-#include "bmp_file.h"
 #include "game/picture_sizes.h"
 
 namespace dromly {
@@ -32,15 +36,17 @@ public:
         PictureSize size;
     };
 
-    // Begins at once with the font configuration, then `files`.
-    explicit StartUpReads(std::vector<File> files);
+    // Begins at once with the font configuration, then asks `expectedScale`
+    // (on the thread) for the scale to read `files` at; without it, or when
+    // it says 0, the reads wait to be told.
+    explicit StartUpReads(std::vector<File> files, std::function<int()> expectedScale = {});
     // Waits for the thread, which stops early if nobody told it the scale.
     ~StartUpReads();
     StartUpReads(const StartUpReads&) = delete;
     StartUpReads& operator=(const StartUpReads&) = delete;
 
-    // The scale the pictures are held at, once the screen is known: at 2 the
-    // double copies are read next. The first Take tells it too.
+    // The scale the pictures are held at, once the screen is known: what was
+    // read for another one is read again. The first Take tells it too.
     void SetScale(int scale);
     // Returns once the font configuration is loaded.
     void AwaitFonts();
@@ -48,6 +54,9 @@ public:
     // if need be; once for each file. Nothing for a file not read here or
     // read for another scale: the caller then reads it itself.
     std::optional<PictureRead> Take(const QString& file, PictureSize size, int scale);
+
+    // Whether every file not yet taken has been read at `scale`.
+    bool AllReadAt(int scale);
 
     // The reads ReadPictureFile takes from: the ones alive, if any.
     static StartUpReads* Current();
@@ -57,15 +66,17 @@ public:
 private:
     struct Entry {
         File file;
-        BmpResult ordinary;  // the worker's own until `done`
         PictureRead read;
-        bool done = false;
+        int readAt = 0;  // the scale `read` was read at; 0 while not read
         bool taken = false;
     };
 
     void Run();
-    bool AwaitScale();
+    // The next file to read and the scale to read it at, once there is one;
+    // null when all is read at the scale told, or the reads stop.
+    Entry* AwaitWork(int expected, int* scale);
 
+    std::function<int()> expectedScale_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Entry> entries_;

@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -82,6 +83,10 @@ TEST(BmpFile, RejectsWhatIsNoWholePicture) {
         const BmpResult result = ReadBmpFile(QStringLiteral("broken.bmp"), kObstacle);
         EXPECT_TRUE(result.image.isNull()) << c.name;
         EXPECT_EQ(result.problem.toStdString(), c.reason) << c.name;
+        // Checked without its pixels, the file is refused for the same reason.
+        const BmpShape shape = ProbeBmpFile(QStringLiteral("broken.bmp"), kObstacle);
+        EXPECT_TRUE(shape.size.isEmpty()) << c.name;
+        EXPECT_EQ(shape.problem.toStdString(), c.reason) << c.name;
     }
     // Anything after the picture, up to the largest file of its size, is no trouble.
     folder.Write("padded.bmp", valid + QByteArray(largest - valid.size(), 0));
@@ -121,6 +126,29 @@ TEST(BmpFile, ReadsTwentyFourBitRowsAsTheToolkitDoes) {
             QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(expected.isNull());
         EXPECT_EQ(result.image, expected) << (topDown ? "top-down" : "bottom-up");
+    }
+}
+
+// Checked without its pixels, a file that can be read has the size its
+// picture would have, in the game's layout and in the toolkit's others.
+TEST(BmpFile, AProbeFindsThePicturesSizeAsTheReaderWould) {
+    QByteArray palette;
+    QBuffer buffer(&palette);
+    buffer.open(QIODevice::WriteOnly);
+    QImage mono(33, 7, QImage::Format_Mono);
+    mono.fill(1);
+    ASSERT_TRUE(mono.save(&buffer, "BMP"));
+    QByteArray shortHeader = Bmp24(6, 4, false);
+    shortHeader[10] = 40;  // the pixels said to start inside the header: not the game's layout
+    for (const QByteArray& bytes :
+         {Bmp24(5, 3, false), Bmp24(89, 56, true), palette, shortHeader}) {
+        const std::span<const std::uint8_t> view(
+            reinterpret_cast<const std::uint8_t*>(bytes.data()),
+            static_cast<std::size_t>(bytes.size()));
+        const BmpResult read = DecodeBmp(view, {89, 56});
+        const BmpShape shape = ProbeBmp(view, {89, 56});
+        EXPECT_EQ(shape.size, read.image.size()) << bytes.size() << " bytes";
+        EXPECT_EQ(shape.problem, read.problem) << bytes.size() << " bytes";
     }
 }
 

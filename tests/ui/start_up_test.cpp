@@ -1,5 +1,8 @@
 // What the main window's creation loads and sets, and the water timer's first
 // tick that leaves it idle.
+#include <map>
+#include <string>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -118,37 +121,73 @@ TEST(StartUp, PicturesReadAtStartAreTheWindowsOwn) {
         EXPECT_FALSE(reads.Take(file.name, file.size, 1)) << file.name.toStdString();
 }
 
-// At scale 2 the reads choose each file's double copy as the window would: the
-// one of exactly twice the size, never one of another size.
-TEST(StartUp, StartUpReadsChooseTheDoubleCopiesAtScale2) {
+// At scale 2 each file's double copy stands in for it when it has exactly
+// twice its size and can be read; the file itself must still be usable.
+// Whatever scale the start-up reads expected, the window gets what it would
+// read itself at its own: read at once when the guess was right, read again
+// when it was wrong.
+TEST(StartUp, StartUpReadsGiveWhatTheWindowWouldReadAtItsScale) {
     PictureFolder folder;
-    QImage doubled(759 * 2, 494 * 2, QImage::Format_RGB32);
-    doubled.fill(qRgb(1, 2, 3));
-    ASSERT_TRUE(doubled.save(folder.Path("bord-5@2x.bmp"), "BMP"));
-    QImage misfit(281 * 2, 40 * 2, QImage::Format_RGB32);
-    misfit.fill(qRgb(4, 5, 6));
-    ASSERT_TRUE(misfit.save(folder.Path("p@2x.bmp"), "BMP"));
-
-    const auto readItself = [](const char* file, PictureSize size) {
-        return ReadPictureFile(QString::fromLatin1(file), size, 2, nullptr);
+    const auto plain = [](int width, int height, QRgb colour) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
     };
-    const QImage board = readItself("bord-5.bmp", {759, 494});
-    const QImage pipes = readItself("p.bmp", {280, 40});
-    ASSERT_EQ(board.devicePixelRatio(), 2);
-    ASSERT_EQ(pipes.devicePixelRatio(), 1);
+    ASSERT_TRUE(plain(759 * 2, 494 * 2, qRgb(1, 2, 3)).save(folder.Path("bord-5@2x.bmp"), "BMP"));
+    ASSERT_TRUE(plain(281 * 2, 40 * 2, qRgb(4, 5, 6)).save(folder.Path("p@2x.bmp"), "BMP"));
+    ASSERT_TRUE(plain(25 * 2, 25 * 2, qRgb(7, 8, 9)).save(folder.Path("lev-2@2x.bmp"), "BMP"));
+    folder.Write("lev-2.bmp", QByteArray("not a picture"));  // its double copy is of no use
+    folder.Write("inu@2x.bmp", QByteArray("not a picture"));
+    // As the window reads them itself, with no start-up reads alive.
+    struct Read {
+        QImage image;
+        QString problem;
+    };
+    const auto readItself = [](const StartUpReads::File& file, int scale) {
+        Read read;
+        read.image = ReadPictureFile(file.name, file.size, scale, &read.problem);
+        return read;
+    };
+    std::map<std::pair<QString, int>, Read> itself;
+    for (const StartUpReads::File& file : StartUpReads::StartingLook())
+        for (int scale : {1, 2}) itself[{file.name, scale}] = readItself(file, scale);
+    const auto at = [&](const char* file, int scale) -> const Read& {
+        return itself.at({QString::fromLatin1(file), scale});
+    };
+    EXPECT_EQ(at("bord-5.bmp", 2).image.devicePixelRatio(), 2);
+    EXPECT_EQ(at("bord-5.bmp", 2).image.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(at("p.bmp", 2).image.devicePixelRatio(), 1);  // the copy of the wrong size
+    EXPECT_EQ(at("p.bmp", 2).image.size(), QSize(280, 40));
+    EXPECT_TRUE(at("lev-2.bmp", 2).image.isNull());
+    EXPECT_EQ(at("lev-2.bmp", 2).problem, at("lev-2.bmp", 1).problem);
+    EXPECT_FALSE(at("lev-2.bmp", 2).problem.isEmpty());
+    EXPECT_EQ(at("inu.bmp", 2).image.devicePixelRatio(), 1);  // the copy unreadable
+    EXPECT_FALSE(at("inu.bmp", 2).image.isNull());
 
-    StartUpReads reads(StartUpReads::StartingLook());
-    reads.SetScale(2);
-    const std::optional<PictureRead> earlyBoard =
-        reads.Take(QStringLiteral("bord-5.bmp"), {759, 494}, 2);
-    const std::optional<PictureRead> earlyPipes = reads.Take(QStringLiteral("p.bmp"), {280, 40}, 2);
-    ASSERT_TRUE(earlyBoard && earlyPipes);
-    EXPECT_EQ(earlyBoard->image, board);
-    EXPECT_EQ(earlyBoard->image.devicePixelRatio(), 2);
-    EXPECT_EQ(earlyPipes->image, pipes);
-    EXPECT_EQ(earlyPipes->image.devicePixelRatio(), 1);
-    // Read for scale 2, nothing is handed out for another scale.
-    EXPECT_FALSE(reads.Take(QStringLiteral("kozi1.bmp"), {40, 40}, 1));
+    struct Guess {
+        int expected;  // 0: none
+        int told;
+    };
+    for (const Guess guess : {Guess{1, 1}, Guess{2, 2}, Guess{2, 1}, Guess{1, 2}, Guess{0, 2}}) {
+        const std::string name =
+            "expected " + std::to_string(guess.expected) + ", told " + std::to_string(guess.told);
+        StartUpReads reads(StartUpReads::StartingLook(), [guess] { return guess.expected; });
+        if (guess.expected != 0) {
+            ASSERT_TRUE(WaitUntil([&] { return reads.AllReadAt(guess.expected); }, 5000)) << name;
+        }
+        reads.SetScale(guess.told);
+        // Read for one scale, nothing is handed out for another, and the file stays there.
+        EXPECT_FALSE(reads.Take(QStringLiteral("kozi1.bmp"), {40, 40}, 3 - guess.told)) << name;
+        for (const StartUpReads::File& file : StartUpReads::StartingLook()) {
+            const std::optional<PictureRead> early = reads.Take(file.name, file.size, guess.told);
+            ASSERT_TRUE(early) << name << ": " << file.name.toStdString();
+            const Read& own = itself.at({file.name, guess.told});
+            EXPECT_EQ(early->image, own.image) << name << ": " << file.name.toStdString();
+            EXPECT_EQ(early->image.devicePixelRatio(), own.image.devicePixelRatio())
+                << name << ": " << file.name.toStdString();
+            EXPECT_EQ(early->problem, own.problem) << name << ": " << file.name.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <QApplication>
 
 #include "app_title.h"
+#include "platform/expected_scale.h"
 #include "platform/japanese_fonts.h"
 #include "platform/picture_file.h"
 #include "platform/start_up_reads.h"
 #include "platform_choice.h"
 #include "text_locale.h"
 #include "tform1.h"
+#include "x_resources.h"
 
 int main(int argc, char* argv[]) {
     // Every block of 128 KiB or more (the pictures) in a mapping of its own,
@@ -20,8 +22,12 @@ int main(int argc, char* argv[]) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     dromly::ChoosePlatformFromEnvironment();
     // The fonts' set-up and the pictures are read on a thread of their own
-    // while the toolkit connects to the display.
-    dromly::StartUpReads reads(dromly::StartUpReads::StartingLook());
+    // while the toolkit connects to the display, for the scale its screen is
+    // expected to have.
+    dromly::StartUpReads reads(
+        dromly::StartUpReads::StartingLook(), [clues = dromly::ScaleCluesFromEnvironment()] {
+            return dromly::ExpectedPictureScale(clues, &dromly::ReadXResources);
+        });
     QApplication app(argc, argv);
     dromly::UseUtf8CharacterType();
     reads.SetScale(dromly::PictureScaleFor(app.devicePixelRatio()));
