@@ -24,7 +24,7 @@ echo "== Debian package"
 tests/install/debian_package.sh || status=1
 
 # The whole program once more under AddressSanitizer and UndefinedBehaviorSanitizer:
-# the build runs dromly-data, which writes all 31 data files; then the rules with
+# the build runs dromly-data, which writes every data file; then the rules with
 # a long soak of random games, the window tests offscreen with a whole game played
 # through the real window, the sound, the data files, and a short run of each fuzzer.
 # -O0 with line tables only and precompiled headers: on two cores this build takes

@@ -27,7 +27,7 @@ esac
 # speak to either). dpkg-dev gives the build its hardening flags.
 game_packages=(
   cmake ninja-build g++ pkgconf dpkg-dev
-  qt6-base-dev libpulse-dev libgl-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev qt6-l10n-tools libpulse-dev libgl-dev libxcb1-dev libfontconfig-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-ipafont-gothic fonts-ipafont-mincho python3-fonttools
   qt6-wayland

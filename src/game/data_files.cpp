@@ -12,6 +12,44 @@ std::string_view StartingFile(PictureId picture) {
     }
 }
 
+namespace {
+
+struct EnglishVersion {
+    std::string name;
+    PictureSize size;
+};
+
+// The English versions, named once so that the list of data files can point
+// into their names.
+const std::vector<EnglishVersion>& EnglishVersions() {
+    static const std::vector<EnglishVersion> all = [] {
+        std::vector<EnglishVersion> versions;
+        for (const BackgroundLook& look : kBackgroundLooks)
+            versions.push_back({EnglishName(look.file), ListedSize(PictureId::BackBuffer)});
+        versions.push_back({EnglishName(kClearedPictureFile), kResultPictureSize});
+        versions.push_back({EnglishName(kGameOverPictureFile), kResultPictureSize});
+        versions.push_back({EnglishName(FixedPictureFile(PictureId::CelebrationBackdrop)),
+                            ListedSize(PictureId::CelebrationBackdrop)});
+        return versions;
+    }();
+    return all;
+}
+
+}  // namespace
+
+bool HasEnglishVersion(std::string_view file) {
+    const std::string english = EnglishName(file);
+    for (const EnglishVersion& version : EnglishVersions())
+        if (version.name == english) return true;
+    return false;
+}
+
+std::string EnglishName(std::string_view file) {
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::string(file) + "-en";
+    return std::string(file.substr(0, dot)) + "-en" + std::string(file.substr(dot));
+}
+
 std::vector<DataFile> DataFiles() {
     std::vector<DataFile> files;
     const auto picture = [&](std::string_view name, PictureSize size) {
@@ -27,6 +65,7 @@ std::vector<DataFile> DataFiles() {
     for (const FixedPicture& fixed : kFixedPictures) picture(fixed.file, ListedSize(fixed.picture));
     picture(kClearedPictureFile, kResultPictureSize);
     picture(kGameOverPictureFile, kResultPictureSize);
+    for (const EnglishVersion& version : EnglishVersions()) picture(version.name, version.size);
     files.push_back({kWaterSoundFile, {0, 0}, false});
     return files;
 }

@@ -46,6 +46,15 @@ inline constexpr std::string_view kGameOverPictureFile = "go.bmp";
 
 inline constexpr std::string_view kWaterSoundFile = "mizu2.wav";
 
+// The pictures with words on them (every background, whose panel is
+// lettered; the result pictures; the celebration's backdrop, with its
+// headline) each have an English version beside them, "NAME-en.bmp" for
+// "NAME.bmp", with its own double copy. The game reads it instead of the
+// picture while it speaks English.
+bool HasEnglishVersion(std::string_view file);
+// "bord-5.bmp" gives "bord-5-en.bmp".
+std::string EnglishName(std::string_view file);
+
 struct DataFile {
     std::string_view name;
     PictureSize size;  // {0, 0} for the sound
@@ -56,7 +65,8 @@ struct DataFile {
 };
 
 // Every data file once: the backgrounds, each pipe set's three sheets, the
-// fixed pictures, the result pictures and the sound.
+// fixed pictures, the result pictures, the English versions of the pictures
+// with words (in that order) and the sound.
 std::vector<DataFile> DataFiles();
 
 // The name of a picture's copy of twice the resolution, the one the game

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 
 #include "platform/regular_file.h"
@@ -28,13 +29,22 @@ std::uint16_t Le16(Bytes bytes, std::int64_t at) {
     return std::uint16_t(p[0] | p[1] << 8);
 }
 
+// A reason in Japanese; DescribeUnreadable (problem_report.h) translates it.
+QString Said(const char* reason) {
+    return QString::fromUtf8(reason);
+}
+
 QString Reason(FileProblem problem) {
     switch (problem) {
         case FileProblem::None: break;
-        case FileProblem::Missing: return QStringLiteral("ファイルがありません");
-        case FileProblem::PermissionDenied: return QStringLiteral("ファイルを開く権限がありません");
-        case FileProblem::NotRegularFile: return QStringLiteral("通常のファイルではありません");
-        case FileProblem::Unreadable: return QStringLiteral("ファイルを読み込めません");
+        case FileProblem::Missing:
+            return Said(QT_TRANSLATE_NOOP("dromly::BmpFile", "ファイルがありません"));
+        case FileProblem::PermissionDenied:
+            return Said(QT_TRANSLATE_NOOP("dromly::BmpFile", "ファイルを開く権限がありません"));
+        case FileProblem::NotRegularFile:
+            return Said(QT_TRANSLATE_NOOP("dromly::BmpFile", "通常のファイルではありません"));
+        case FileProblem::Unreadable:
+            return Said(QT_TRANSLATE_NOOP("dromly::BmpFile", "ファイルを読み込めません"));
     }
     return {};
 }
@@ -77,17 +87,19 @@ Layout ReadLayout(Bytes bytes) {
 // The problem the checks made before any pixel find in `bytes`, the start
 // of a file made for `size`; none, and the headers' `layout`, when it passes.
 QString LayoutProblem(Bytes bytes, PictureSize size, Layout* layout) {
-    if (bytes.empty()) return QStringLiteral("ファイルが空です");
+    if (bytes.empty()) return Said(QT_TRANSLATE_NOOP("dromly::BmpFile", "ファイルが空です"));
     const std::size_t largest = LargestBmpFile(size);
-    if (bytes.size() > largest) return QStringLiteral("ファイルが大きすぎます");
+    if (bytes.size() > largest)
+        return Said(QT_TRANSLATE_NOOP("dromly::BmpFile", "ファイルが大きすぎます"));
     *layout = ReadLayout(bytes);
-    if (layout->needed == 0) return QStringLiteral("BMP 画像ではありません");
+    if (layout->needed == 0)
+        return Said(QT_TRANSLATE_NOOP("dromly::BmpFile", "BMP 画像ではありません"));
     if (static_cast<std::int64_t>(bytes.size()) < layout->needed)
-        return QStringLiteral("ファイルが途中で切れています");
+        return Said(QT_TRANSLATE_NOOP("dromly::BmpFile", "ファイルが途中で切れています"));
     // A small run-length file can describe a vast picture: no more pixels
     // than the largest file has bytes, whatever the coding.
     if (layout->width * layout->height > static_cast<std::int64_t>(largest))
-        return QStringLiteral("画像が大きすぎます");
+        return Said(QT_TRANSLATE_NOOP("dromly::BmpFile", "画像が大きすぎます"));
     return {};
 }
 
@@ -146,7 +158,8 @@ BmpResult DecodeBmp(Bytes bytes, PictureSize size) {
     QImage image;
     const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<qsizetype>(bytes.size()));
-    if (!image.loadFromData(view, "BMP")) return {{}, QStringLiteral("BMP 画像として読めません")};
+    if (!image.loadFromData(view, "BMP"))
+        return {{}, Said(QT_TRANSLATE_NOOP("dromly::BmpFile", "BMP 画像として読めません"))};
     return {image.convertToFormat(QImage::Format_RGB32), {}};
 }
 

@@ -17,8 +17,11 @@
 namespace dromly {
 
 struct BmpResult {
-    QImage image;     // null when the file cannot be used
-    QString problem;  // why not, in Japanese, for the player
+    QImage image;  // null when the file cannot be used
+    // Why not, in Japanese, for the player: DescribeUnreadable
+    // (problem_report.h) gives it in the language the game speaks. It may be
+    // written on the start-up thread, before the translation is loaded.
+    QString problem;
 };
 
 // The longest file that can hold a BMP picture of `size` in any layout the

@@ -1,6 +1,7 @@
 #include "picture_file.h"
 
 #include "game/data_files.h"
+#include "player_language.h"
 #include "start_up_reads.h"
 
 namespace dromly {
@@ -26,7 +27,8 @@ QImage ReadPictureAtScale(const QString& file, PictureSize size, int scale, QStr
     return ordinary.image;
 }
 
-QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString* problem) {
+QImage ReadPictureFile(const QString& picture, PictureSize size, int scale, QString* problem) {
+    const QString file = PictureFileInLanguage(picture);
     if (StartUpReads* early = StartUpReads::Current()) {
         if (std::optional<PictureRead> read = early->Take(file, size, scale)) {
             if (problem) *problem = read->problem;

@@ -19,7 +19,8 @@ namespace dromly {
 // ordinary file is always checked, and on its failure the result is null and
 // `problem` says why; at scale 2 its pixels are made only when its double
 // copy cannot stand in. A file read already by the start-up reads
-// (start_up_reads.h) is taken from them, once.
+// (start_up_reads.h) is taken from them, once. In English, a picture with
+// words is read from its English version (player_language.h).
 QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString* problem);
 
 // The same, always from the files: what the start-up reads do for each.

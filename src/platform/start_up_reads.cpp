@@ -9,6 +9,7 @@
 
 #include "game/data_files.h"
 #include "picture_file.h"
+#include "player_language.h"
 
 namespace dromly {
 namespace {
@@ -56,7 +57,8 @@ std::vector<StartUpReads::File> StartUpReads::StartingLook() {
     std::vector<File> files;
     for (int i = 0; i < kPictureCount; ++i) {
         const auto id = static_cast<PictureId>(i);
-        files.push_back({QString::fromUtf8(StartingFile(id)), ListedSize(id)});
+        files.push_back(
+            {PictureFileInLanguage(QString::fromUtf8(StartingFile(id))), ListedSize(id)});
     }
     return files;
 }

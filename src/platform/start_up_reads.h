@@ -60,7 +60,8 @@ public:
 
     // The reads ReadPictureFile takes from: the ones alive, if any.
     static StartUpReads* Current();
-    // The main window's pictures in the look every run starts with.
+    // The main window's pictures in the look every run starts with, in the
+    // language the game speaks (player_language.h).
     static std::vector<File> StartingLook();
 
 private:

@@ -146,8 +146,9 @@ fi
 echo "== the installed launcher, headless, from an unrelated folder"
 elsewhere=$work/elsewhere
 mkdir "$elsewhere"
-# Through PATH, as the desktop entry's Exec starts it.
-(cd "$elsewhere" && PATH=$root/bin:$PATH QT_QPA_PLATFORM=offscreen \
+# Through PATH, as the desktop entry's Exec starts it; in Japanese, whatever
+# the caller's locale, since an English start reads the English pictures.
+(cd "$elsewhere" && unset LANGUAGE && PATH=$root/bin:$PATH QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
   exec strace -f -qq -y -e trace=execve,openat -o "$work/trace" "$exec_command") >"$work/stdout" 2>"$work/stderr" &
 strace_pid=$!
 # What a start opens (the default look, the badges, digits, obstacle,

@@ -4,12 +4,9 @@
 // lack must still be drawn, by the installed face, not left out.
 #include <functional>
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRawFont>
@@ -19,6 +16,7 @@
 
 #include "picture_folder.h"
 #include "platform/japanese_fonts.h"
+#include "shown_texts.h"
 #include "ui/main/board_surface.h"
 #include "ui/main/comfort_overlays.h"
 #include "ui/main/how_to_play.h"
@@ -174,22 +172,6 @@ TEST(OwnFaces, ACharacterTheyLackIsWrittenByTheInstalledFace) {
                                   [=] { return Text(JapaneseFont(name, 15), text, 1); });
     }
     ExpectSameLettering(drawings);
-}
-
-// Every text a window shows, from the widgets themselves: captions, labels,
-// titles and tooltips.
-QString ShownTexts(QWidget& window) {
-    QString texts = window.windowTitle();
-    QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    widgets.prepend(&window);
-    for (QWidget* widget : widgets) {
-        texts += widget->toolTip();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts += button->text();
-        if (auto* label = qobject_cast<QLabel*>(widget)) texts += label->text();
-        if (auto* box = qobject_cast<QGroupBox*>(widget)) texts += box->title();
-        if (auto* box = qobject_cast<QMessageBox*>(widget)) texts += box->text();
-    }
-    return texts;
 }
 
 // A character the own faces lack is drawn by the installed font, often just

@@ -32,7 +32,8 @@ unset_locale() {
 # xprop prints what it reads in its own locale: C.UTF-8 comes with the C library.
 property() { LC_ALL=C.UTF-8 xprop -id "$1" "$2"; }
 
-for locale in unset C POSIX C.UTF-8 ja_JP.UTF-8; do
+# The title is the game's name in English too.
+for locale in unset C POSIX C.UTF-8 ja_JP.UTF-8 en_US.UTF-8 de_DE.UTF-8; do
   (
     unset_locale
     [ "$locale" = unset ] || export LANG=$locale LC_ALL=$locale

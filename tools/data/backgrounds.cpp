@@ -60,7 +60,7 @@ std::vector<BackgroundTheme> BackgroundThemes() {
     return themes;
 }
 
-QImage Background(const BackgroundTheme& theme) {
+QImage Background(const BackgroundTheme& theme, Words words) {
     QImage image = NewPicture(kSurfaceWidth, kSurfaceHeight, theme.panel.face);
     QPainter painter(&image);
     SmoothPainter(painter);
@@ -70,7 +70,7 @@ QImage Background(const BackgroundTheme& theme) {
     theme.field(painter, Bounds(image));
     painter.restore();
     BoardGrid(painter, theme.gridLight, theme.gridDark);
-    SidePanel(painter, theme.panel);
+    SidePanel(painter, theme.panel, words);
     return image;
 }
 

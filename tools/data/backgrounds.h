@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "game/looks.h"
+#include "pictures.h"
 
 namespace dromly::art {
 
@@ -39,7 +40,7 @@ DROMLY_BACKGROUNDS(DROMLY_DECLARE_THEME)
 // Every background's theme, in the order of the looks, its file named.
 std::vector<BackgroundTheme> BackgroundThemes();
 
-QImage Background(const BackgroundTheme& theme);
+QImage Background(const BackgroundTheme& theme, Words words = Words::Japanese);
 
 void CoarseField(QPainter& painter, const QRect& area);
 void SakuraField(QPainter& painter, const QRect& area);
@@ -51,7 +52,7 @@ void PlainField(QPainter& painter, const QRect& area);
 void BoardGrid(QPainter& painter, const QColor& light, const QColor& dark);
 // The surface around the board: the panel's face and the board's sunken well.
 void PanelFace(QPainter& painter, const PanelColours& colours);
-// What the panel holds around the game's own places.
-void SidePanel(QPainter& painter, const PanelColours& colours);
+// What the panel holds around the game's own places, lettered in `words`.
+void SidePanel(QPainter& painter, const PanelColours& colours, Words words = Words::Japanese);
 
 }  // namespace dromly::art

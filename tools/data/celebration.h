@@ -6,11 +6,14 @@
 #include <QImage>
 #include <QPainter>
 
+#include "pictures.h"
+
 namespace dromly::art {
 
 // The backdrop without the animals; the frames are cut from it, so that a
-// frame pasted at its place joins the backdrop without a seam.
-QImage CelebrationScene();
+// frame pasted at its place joins the backdrop without a seam. The headline
+// lies above the animals' places, so the frames are the same in any words.
+QImage CelebrationScene(Words words = Words::Japanese);
 
 void DrawClown(QPainter& painter, int frame);  // 45 x 87, frames 0..6
 void DrawDog(QPainter& painter, int frame);    // 64 x 70, frames 0..2

@@ -40,9 +40,9 @@ QImage DogStrip() {
     return Strip(kDogPlace, kDogFrames, DrawDog);
 }
 
-QImage CelebrationBackdrop() {
+QImage CelebrationBackdrop(Words words) {
     // It already holds the first frames, as it will after the first ticks.
-    QImage backdrop = CelebrationScene();
+    QImage backdrop = CelebrationScene(words);
     QPainter painter(&backdrop);
     painter.drawImage(kClownPlace.topLeft(),
                       CopyOf(ClownStrip(), QRect(QPoint(0, 0), kClownPlace.size())));

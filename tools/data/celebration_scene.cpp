@@ -121,22 +121,23 @@ void Confetti(QPainter& painter, Rng& rng) {
     }
 }
 
-void Headline(QPainter& painter) {
+void Headline(QPainter& painter, Words words) {
     QLinearGradient gold(0, 14, 0, 50);
     gold.setColorAt(0, QColor(255, 250, 200));
     gold.setColorAt(0.5, QColor(255, 214, 60));
     gold.setColorAt(1, QColor(220, 140, 20));
-    OutlinedText(painter, QRectF(0, 6, kBackdrop.width(), 48),
-                 Lettering("IPAPGothic", 38, QFont::Bold), "おめでとう！", gold, QColor(90, 10, 20),
-                 5);
+    OutlinedText(
+        painter, QRectF(0, 6, kBackdrop.width(), 48), Lettering("IPAPGothic", 38, QFont::Bold),
+        words == Words::English ? "Well done!" : "おめでとう！", gold, QColor(90, 10, 20), 5);
     OutlinedText(painter, QRectF(0, 88, kBackdrop.width(), 24),
-                 Lettering("IPAMincho", 19, QFont::Bold), "全ステージ突破", Qt::white,
+                 Lettering(words == Words::English ? "IPAPMincho" : "IPAMincho", 19, QFont::Bold),
+                 words == Words::English ? "All stages cleared" : "全ステージ突破", Qt::white,
                  QColor(90, 10, 20), 4);
 }
 
 }  // namespace
 
-QImage CelebrationScene() {
+QImage CelebrationScene(Words words) {
     QImage image = NewPicture(kBackdrop.width(), kBackdrop.height(), Qt::black);
     QPainter painter(&image);
     SmoothPainter(painter);
@@ -146,7 +147,7 @@ QImage CelebrationScene() {
     Spotlights(painter);
     Bunting(painter);
     Confetti(painter, rng);
-    Headline(painter);
+    Headline(painter, words);
     return image;
 }
 

@@ -62,6 +62,15 @@ std::vector<NamedPicture> AllPictures() {
     }
     all.push_back({Name(kClearedPictureFile), ClearedPicture()});
     all.push_back({Name(kGameOverPictureFile), GameOverPicture()});
+    // The English versions, in the order of the list of data files.
+    for (const BackgroundTheme& theme : BackgroundThemes()) {
+        all.push_back(
+            {Name(EnglishName(theme.file.toStdString())), Background(theme, Words::English)});
+    }
+    all.push_back({Name(EnglishName(kClearedPictureFile)), ClearedPicture(Words::English)});
+    all.push_back({Name(EnglishName(kGameOverPictureFile)), GameOverPicture(Words::English)});
+    all.push_back({Name(EnglishName(FixedPictureFile(PictureId::CelebrationBackdrop))),
+                   CelebrationBackdrop(Words::English)});
     return all;
 }
 

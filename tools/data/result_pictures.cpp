@@ -30,7 +30,7 @@ QImage Plate(const QColor& top, const QColor& bottom, const QColor& edge) {
 
 }  // namespace
 
-QImage ClearedPicture() {
+QImage ClearedPicture(Words words) {
     QImage image = Plate(QColor(255, 248, 200), QColor(255, 196, 80), QColor(190, 90, 20));
     QPainter painter(&image);
     SmoothPainter(painter);
@@ -40,21 +40,26 @@ QImage ClearedPicture() {
     for (const QPointF& at : {QPointF(8, 8), QPointF(81, 9), QPointF(7, 47), QPointF(82, 47)}) {
         painter.drawPath(Star(4.5, 1.3, 4).translated(at));
     }
-    OutlinedText(painter, QRectF(0, 3, kWidth, 26), Lettering("IPAPGothic", 19, QFont::Bold),
-                 "おめでとう", QColor(220, 40, 40), Qt::white, 3);
+    const bool english = words == Words::English;
+    // The English words are wider: a size smaller keeps them off the rim.
+    OutlinedText(painter, QRectF(0, 3, kWidth, 26),
+                 Lettering("IPAPGothic", english ? 17 : 19, QFont::Bold),
+                 english ? "Well done" : "おめでとう", QColor(220, 40, 40), Qt::white, 3);
     OutlinedText(painter, QRectF(0, 29, kWidth, 24), Lettering("IPAPGothic", 14, QFont::Bold),
-                 "ステージクリア", QColor(40, 60, 160), Qt::white, 3);
+                 english ? "Stage clear" : "ステージクリア", QColor(40, 60, 160), Qt::white, 3);
     return image;
 }
 
-QImage GameOverPicture() {
+QImage GameOverPicture(Words words) {
     QImage image = Plate(QColor(70, 80, 110), QColor(20, 22, 40), QColor(150, 160, 200));
     QPainter painter(&image);
     SmoothPainter(painter);
     OutlinedText(painter, QRectF(0, 3, kWidth, 26), Lettering("IPAPGothic", 20, QFont::Bold),
-                 "ゲーム", QColor(255, 220, 90), QColor(60, 20, 0), 3);
+                 words == Words::English ? "Game" : "ゲーム", QColor(255, 220, 90),
+                 QColor(60, 20, 0), 3);
     OutlinedText(painter, QRectF(0, 28, kWidth, 26), Lettering("IPAPGothic", 20, QFont::Bold),
-                 "オーバー", QColor(255, 220, 90), QColor(60, 20, 0), 3);
+                 words == Words::English ? "Over" : "オーバー", QColor(255, 220, 90),
+                 QColor(60, 20, 0), 3);
     return image;
 }
 

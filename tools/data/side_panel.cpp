@@ -59,7 +59,7 @@ void Title(QPainter& painter, const PanelColours& c) {
     painter.fillRect(QRect(662, y + 1, 81, 1), c.light);
 }
 
-void BadgeSocket(QPainter& painter, const PanelColours& c) {
+void BadgeSocket(QPainter& painter, const PanelColours& c, Words words) {
     Sunken(painter, kBadgePlace.adjusted(-3, -3, 3, 3), c, Shade(c.face, 0.7));
     // Stage 1 has no badge: the empty socket shows an engraved 1 instead.
     painter.setPen(QPen(Shade(c.face, 0.5), 1.2));
@@ -70,7 +70,7 @@ void BadgeSocket(QPainter& painter, const PanelColours& c) {
     painter.setPen(c.ink);
     painter.setFont(Lettering("IPAPGothic", 14, QFont::Bold));
     painter.drawText(QRect(kBadgePlace.right() + 6, kBadgePlace.top(), 52, kBadgePlace.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, "段階");
+                     Qt::AlignVCenter | Qt::AlignLeft, words == Words::English ? "Stage" : "段階");
 }
 
 void ScoreWindow(QPainter& painter, const PanelColours& c) {
@@ -100,7 +100,7 @@ void ResultWindow(QPainter& painter, const PanelColours& c) {
     painter.drawPath(drop);
 }
 
-void QueueTrays(QPainter& painter, const PanelColours& c) {
+void QueueTrays(QPainter& painter, const PanelColours& c, Words words) {
     const QRect next(kQueuePlaces[0].x() - 5, kQueuePlaces[0].y() - 5, kCell + 10,
                      kSkipButton.bottom() + 3 - kQueuePlaces[0].y() + 5);
     const QRect later(next.x(), next.bottom() + 1, next.width(),
@@ -112,9 +112,21 @@ void QueueTrays(QPainter& painter, const PanelColours& c) {
         Bevel(painter, place.adjusted(-1, -1, 1, 1), Shade(c.dark, 0.7), c.light, 1);
     }
     painter.setPen(c.ink);
-    painter.setFont(Lettering("IPAPGothic", 13, QFont::Bold));
-    painter.drawText(QRect(kPanel.x() + 2, kQueuePlaces[0].y() + 2, 26, 36), Qt::AlignCenter,
-                     "つ\nぎ");
+    const QRect label(kPanel.x() + 2, kQueuePlaces[0].y() + 2, 26, 36);
+    if (words == Words::English) {
+        // Too long to stand across the tray: it reads upwards beside it.
+        painter.save();
+        painter.setFont(Lettering("IPAPGothic", 12, QFont::Bold));
+        painter.translate(label.center() + QPointF(0.5, 0.5));
+        painter.rotate(-90);
+        painter.drawText(
+            QRectF(-label.height() / 2.0, -label.width() / 2.0, label.height(), label.width()),
+            Qt::AlignCenter, "Next");
+        painter.restore();
+    } else {
+        painter.setFont(Lettering("IPAPGothic", 13, QFont::Bold));
+        painter.drawText(label, Qt::AlignCenter, "つ\nぎ");
+    }
     // Chevrons: the coming pieces move up towards the next one.
     painter.setPen(QPen(Mix(c.ink, c.face, 0.4), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (int i = 1; i < 4; ++i) {
@@ -134,14 +146,14 @@ void Footer(QPainter& painter, const PanelColours& c) {
 
 }  // namespace
 
-void SidePanel(QPainter& painter, const PanelColours& c) {
+void SidePanel(QPainter& painter, const PanelColours& c, Words words) {
     painter.save();
     Title(painter, c);
-    BadgeSocket(painter, c);
+    BadgeSocket(painter, c, words);
     ScoreWindow(painter, c);
     StartPlate(painter, c);
     ResultWindow(painter, c);
-    QueueTrays(painter, c);
+    QueueTrays(painter, c, words);
     Footer(painter, c);
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #include "builtin_pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,7 +21,8 @@ QPixmap FinishedPicture(double ratio, const QFont& lettering) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(lettering);
     painter.setPen(QColor(255, 0, 0));
-    painter.drawText(QRect(0, 0, 90, 54), Qt::AlignCenter, QStringLiteral("終わり"));
+    painter.drawText(QRect(0, 0, 90, 54), Qt::AlignCenter,
+                     QCoreApplication::translate("dromly::BuiltinPictures", "終わり"));
     return picture;
 }
 

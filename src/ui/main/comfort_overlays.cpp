@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,6 +18,11 @@ namespace dromly {
 namespace {
 
 const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+// The overlays' words, in the language the game speaks.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(dromly::ComfortOverlays)
+};
 
 constexpr QRect kField{kBoardLeft, kBoardTop, kColumns * kCellSize, kRows * kCellSize};
 constexpr QRect kMuteMarkPlace{692, 471, 22, 17};
@@ -65,11 +71,10 @@ void PauseCover::Paint(QPainter& painter, const QImage& backBuffer) const {
     Edge(painter, plate.adjusted(-2, -2, 2, 2), c.dark, c.light, 2);
     Edge(painter, plate, c.light, c.dark, 2);
     painter.setFont(Lettering(kGothic, 44, true));
-    OutlinedText(painter, plate.adjusted(0, 10, 0, -50), QStringLiteral("一時停止"), c.ink,
-                 c.shade);
+    OutlinedText(painter, plate.adjusted(0, 10, 0, -50), Words::tr("一時停止"), c.ink, c.shade);
     painter.setFont(Lettering(kGothic, 18, true));
     painter.setPen(c.ink);
-    painter.drawText(plate.adjusted(0, 70, 0, -12), Qt::AlignCenter, QStringLiteral("P で再開"));
+    painter.drawText(plate.adjusted(0, 70, 0, -12), Qt::AlignCenter, Words::tr("P で再開"));
 }
 
 MuteMark::MuteMark(BoardSurface& surface) : FixedOverlay(surface, kMuteMarkPlace) {}
@@ -119,8 +124,8 @@ void DelayCountdown::Paint(QPainter& painter, const QImage& backBuffer) const {
     const QColor cream = c.ink;
     const int seconds = Value();
     painter.setFont(Lettering(kGothic, 12, true));
-    OutlinedText(painter, QRect(a.left(), a.top() + 3, a.width(), 14),
-                 QStringLiteral("水が出るまで"), cream, c.shade);
+    OutlinedText(painter, QRect(a.left(), a.top() + 3, a.width(), 14), Words::tr("水が出るまで"),
+                 cream, c.shade);
     if (seconds > kFinalSeconds) {
         painter.setFont(Lettering(kGothic, 26, true));
         OutlinedText(painter, QRect(a.left(), a.top() + 18, a.width() - 22, 34),
@@ -141,7 +146,7 @@ void DelayCountdown::Paint(QPainter& painter, const QImage& backBuffer) const {
                          QString::number(seconds));
     }
     painter.setFont(Lettering(kGothic, 14, true));
-    OutlinedText(painter, QRect(a.right() - 30, a.top() + 28, 24, 20), QStringLiteral("秒"), cream,
+    OutlinedText(painter, QRect(a.right() - 30, a.top() + 28, 24, 20), Words::tr("秒"), cream,
                  c.shade);
 }
 
@@ -149,7 +154,7 @@ AdvanceScoreNote::AdvanceScoreNote(BoardSurface& surface, std::function<int()> a
     : NumberNote(surface, ToQRect(kAdvanceNoteLine), std::move(advanceScore)) {}
 
 void AdvanceScoreNote::Paint(QPainter& painter, const QImage& backBuffer) const {
-    PaintNoteLine(painter, backBuffer, Area(), QStringLiteral("昇進 %1 点").arg(Value()));
+    PaintNoteLine(painter, backBuffer, Area(), Words::tr("昇進 %1 点").arg(Value()));
 }
 
 BestScoreNote::BestScoreNote(BoardSurface& surface)
@@ -163,10 +168,9 @@ void BestScoreNote::SetBest(std::optional<int> best, bool ofToday) {
 }
 
 void BestScoreNote::Paint(QPainter& painter, const QImage& backBuffer) const {
-    const QString best = best_ ? QString::number(*best_) : QStringLiteral("―");
-    PaintNoteLine(
-        painter, backBuffer, Area(),
-        (ofToday_ ? QStringLiteral("今日最高 %1 点") : QStringLiteral("最高 %1 点")).arg(best));
+    const QString best = best_ ? QString::number(*best_) : Words::tr("―");
+    PaintNoteLine(painter, backBuffer, Area(),
+                  (ofToday_ ? Words::tr("今日最高 %1 点") : Words::tr("最高 %1 点")).arg(best));
 }
 
 LeakSplash::LeakSplash(BoardSurface& surface) : FixedOverlay(surface, CellRect(1)) {}

@@ -8,6 +8,7 @@
 #include "platform/expected_scale.h"
 #include "platform/japanese_fonts.h"
 #include "platform/picture_file.h"
+#include "platform/player_language.h"
 #include "platform/start_up_reads.h"
 #include "platform_choice.h"
 #include "text_locale.h"
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     // Start reads anew, and serve the next ones from a heap that keeps them.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     dromly::ChoosePlatformFromEnvironment();
+    // The language first: the pictures read below are named in it.
+    dromly::UseLanguage(dromly::DesktopLanguage());
     // The fonts' set-up and the pictures are read on a thread of their own
     // while the toolkit connects to the display, for the scale its screen is
     // expected to have.
@@ -30,6 +33,8 @@ int main(int argc, char* argv[]) {
         });
     QApplication app(argc, argv);
     dromly::UseUtf8CharacterType();
+    // Now that there is an application, its texts too.
+    dromly::UseLanguage(dromly::CurrentLanguage());
     reads.SetScale(dromly::PictureScaleFor(app.devicePixelRatio()));
     QApplication::setApplicationName(dromly::kApplicationTitle);
     QGuiApplication::setDesktopFileName(dromly::kDesktopId);

@@ -32,7 +32,7 @@ void MessageBoxReporter::ReportUnreadableFiles(const QStringList& filesAndReason
     // The same failure again (a missing background at every Start) is listed once.
     for (const QString& entry : filesAndReasons)
         if (!listed_.contains(entry)) listed_ << entry;
-    box_->setText(QStringLiteral("次の画像ファイルを読み込めませんでした。\n\n") +
+    box_->setText(tr("次の画像ファイルを読み込めませんでした。") + QStringLiteral("\n\n") +
                   listed_.join(QLatin1Char('\n')));
     // The start-up pictures are read before the main window is shown. The
     // box waits until the main window is on the screen: a window manager

@@ -121,17 +121,17 @@ void TForm1::BuildControls() {
     Place(PaintBox1, {0, 0, 759, 494});
     PaintBox1->setEnabled(false);
 
-    Button1 = new QPushButton(QStringLiteral("開始"), this);
+    Button1 = new QPushButton(tr("開始"), this);
     Place(Button1, ToQRect(kStartButtonPlace));
     Button1->setFont(JapaneseFont(kStartFace, kStartFontPixels, true));
-    Button1->setToolTip(QStringLiteral("ゲーム開始"));
+    Button1->setToolTip(tr("ゲーム開始"));
 
     BitBtn1 = new QPushButton(this);
     Place(BitBtn1, ToQRect(kSkipButtonPlace));
     arrowIconSize_ = BitBtn1->iconSize();
     BitBtn1->setIcon(SkipArrowIcon(devicePixelRatioF()));
     BitBtn1->setLayoutDirection(Qt::RightToLeft);  // the glyph sits at the button's right
-    BitBtn1->setToolTip(QStringLiteral("次のパイプを選択"));
+    BitBtn1->setToolTip(tr("次のパイプを選択"));
     BitBtn1->setEnabled(false);
 
     Image1 = new QLabel(this);
@@ -139,7 +139,7 @@ void TForm1::BuildControls() {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(FinishedPicture(devicePixelRatioF()));
 
-    Button2 = new QPushButton(QStringLiteral("設定"), this);
+    Button2 = new QPushButton(tr("設定"), this);
     Place(Button2, ToQRect(kSettingsButtonPlace));
 
     for (QPushButton* button : {Button1, BitBtn1, Button2}) button->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "difficulty_picture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "pixel_font.h"
@@ -22,10 +23,19 @@ struct TableRow {
 };
 
 constexpr TableRow kRows[] = {
-    {13, 48, 20, "流水までの時間", "５秒", "１５秒"},
-    {48, 83, 55, "水 の 速 度", "遅い", "速い"},
-    {83, 119, 90, "昇進する点数", "600", "6000"},
+    {13, 48, 20, QT_TRANSLATE_NOOP("dromly::DifficultyPicture", "流水までの時間"),
+     QT_TRANSLATE_NOOP("dromly::DifficultyPicture", "５秒"),
+     QT_TRANSLATE_NOOP("dromly::DifficultyPicture", "１５秒")},
+    {48, 83, 55, QT_TRANSLATE_NOOP("dromly::DifficultyPicture", "水 の 速 度"),
+     QT_TRANSLATE_NOOP("dromly::DifficultyPicture", "遅い"),
+     QT_TRANSLATE_NOOP("dromly::DifficultyPicture", "速い")},
+    {83, 119, 90, QT_TRANSLATE_NOOP("dromly::DifficultyPicture", "昇進する点数"), "600", "6000"},
 };
+
+// The table's words in the language the game speaks.
+QString Words(const char* text) {
+    return QCoreApplication::translate("dromly::DifficultyPicture", text);
+}
 
 constexpr int kTableLeft = 12, kTableRight = 280;
 constexpr int kLabelLeft = 14, kLabelRight = 145;
@@ -59,14 +69,14 @@ void DrawRow(QPainter& painter, const TableRow& row) {
     painter.setPen(Qt::black);
     painter.setFont(PixelFont(QStringLiteral("ＭＳ Ｐ明朝"), 14, true));
     const QRect labelCell(QPoint(kLabelLeft + 1, row.top + 1), QPoint(kLabelRight, row.bottom - 1));
-    painter.drawText(labelCell, Qt::AlignCenter, QString::fromUtf8(row.label));
+    painter.drawText(labelCell, Qt::AlignCenter, Words(row.label));
 
     painter.setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
     const int endTop = row.slotTop + 14;
     painter.drawText(QRect(kSlotLeft - 6, endTop, 60, 12), Qt::AlignLeft | Qt::AlignTop,
-                     QString::fromUtf8(row.lowEnd));
+                     Words(row.lowEnd));
     painter.drawText(QRect(kSlotRight + 6 - 60, endTop, 60, 12), Qt::AlignRight | Qt::AlignTop,
-                     QString::fromUtf8(row.highEnd));
+                     Words(row.highEnd));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TForm2::TForm2(SideWindowHost& host, OkBeep beep)
     : QWidget(&host.MainWindow(), kSideWindowFlags | Qt::FramelessWindowHint),
       host_(host),
       beep_(OrMainWindowBeep(std::move(beep), host)) {
-    setWindowTitle(QStringLiteral("難易度設定"));
+    setWindowTitle(tr("難易度設定"));
     setFixedSize(295, 215);
     setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
     BuildControls();
@@ -61,8 +61,8 @@ void TForm2::BuildControls() {
     Button6 = StepButton(this, 266, 90);
     const QFont mincho = PixelFont(QStringLiteral("ＭＳ Ｐ明朝"), 13, true);
     Button7 =
-        ActingButton(this, QStringLiteral("初期値"),
-                     PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true), {45, 128, 60, 25});
+        ActingButton(this, tr("初期値"), PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true),
+                     {45, 128, 60, 25});
     Button8 = ActingButton(this, QStringLiteral("OK"), mincho, {184, 128, 60, 25});
 
     Shape1 = new BarShape(QColor(0, 0, 255), this);
@@ -72,7 +72,7 @@ void TForm2::BuildControls() {
     Shape3 = new BarShape(QColor(255, 0, 0), this);
     Shape3->move(163, 92);
 
-    Button9 = ActingButton(this, QStringLiteral("背景とパイプの設定"), mincho, {60, 178, 170, 28});
+    Button9 = ActingButton(this, tr("背景とパイプの設定"), mincho, {60, 178, 170, 28});
 
     QPushButton* const order[] = {Button1, Button2, Button3, Button4, Button5,
                                   Button6, Button7, Button8, Button9};

@@ -1,5 +1,6 @@
 #include "tform3.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,12 +19,22 @@ namespace dromly {
 
 namespace {
 
+// The looks' captions of game/looks.h, where the translation tools can see
+// them; a look added there without its line here keeps its Japanese caption
+// in English (the English windows' test finds it).
+[[maybe_unused]] constexpr const char* kLookCaptions[] = {
+    QT_TRANSLATE_NOOP("dromly::Looks", "粗目"),   QT_TRANSLATE_NOOP("dromly::Looks", "さくら"),
+    QT_TRANSLATE_NOOP("dromly::Looks", "鮎"),     QT_TRANSLATE_NOOP("dromly::Looks", "ぶどう"),
+    QT_TRANSLATE_NOOP("dromly::Looks", "無地"),   QT_TRANSLATE_NOOP("dromly::Looks", "普通"),
+    QT_TRANSLATE_NOOP("dromly::Looks", "劣化"),   QT_TRANSLATE_NOOP("dromly::Looks", "蛇腹"),
+    QT_TRANSLATE_NOOP("dromly::Looks", "ロープ"), QT_TRANSLATE_NOOP("dromly::Looks", "線路"),
+};
+
 template <typename Look, std::size_t N>
 QStringList Captions(const Look (&looks)[N]) {
     QStringList captions;
     for (const Look& look : looks)
-        captions << QString::fromUtf8(look.caption.data(),
-                                      static_cast<qsizetype>(look.caption.size()));
+        captions << QCoreApplication::translate("dromly::Looks", std::string(look.caption).c_str());
     return captions;
 }
 
@@ -63,10 +74,10 @@ TForm3::TForm3(SideWindowHost& host, OkBeep beep)
 void TForm3::BuildControls() {
     Image1 = PaintedPictureLabel(*this, {0, 0, 238, 198}, AppearancePicture);
 
-    Button1 = ActingButton(this, QStringLiteral("初期値"), 32);
+    Button1 = ActingButton(this, tr("初期値"), 32);
     Button2 = ActingButton(this, QStringLiteral("OK"), 144);
-    RadioGroup1 = ChoiceGroup(this, QStringLiteral("背景の選択"), Captions(kBackgroundLooks), 13);
-    RadioGroup2 = ChoiceGroup(this, QStringLiteral("パイプの選択"), Captions(kPipeSetLooks), 124);
+    RadioGroup1 = ChoiceGroup(this, tr("背景の選択"), Captions(kBackgroundLooks), 13);
+    RadioGroup2 = ChoiceGroup(this, tr("パイプの選択"), Captions(kPipeSetLooks), 124);
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, RadioGroup1->Item(0));

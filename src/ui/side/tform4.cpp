@@ -16,7 +16,7 @@ TForm4::TForm4(SideWindowHost& host)
     : QWidget(&host.MainWindow(), kSideWindowFlags | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       host_(host) {
-    setWindowTitle(QStringLiteral("３段階突破　　あんたはえらーい！！"));
+    setWindowTitle(tr("３段階突破　　あんたはえらーい！！"));
     KeepOffTaskBar(*this);
     setFixedSize(382, 311);
 }

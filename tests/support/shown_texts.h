@@ -1,0 +1,28 @@
+#pragma once
+// Every text a window shows, from the widgets themselves: captions, labels,
+// titles and tooltips.
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+namespace dromly::test {
+
+inline QString ShownTexts(QWidget& window) {
+    QString texts = window.windowTitle();
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* widget : widgets) {
+        texts += widget->toolTip();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts += button->text();
+        if (auto* label = qobject_cast<QLabel*>(widget)) texts += label->text();
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) texts += box->title();
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) texts += box->text();
+    }
+    return texts;
+}
+
+}  // namespace dromly::test

@@ -1,0 +1,149 @@
+// The game in English, as a player whose desktop speaks another language
+// meets it: no Japanese on any window, box or picture but the title; and
+// which desktops get which language.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "picture_folder.h"
+#include "platform/player_language.h"
+#include "shown_texts.h"
+#include "ui/main/app_title.h"
+#include "ui/main/builtin_pictures.h"
+#include "ui/main/message_box_reporter.h"
+#include "ui/main/tform1.h"
+#include "ui/side/difficulty_picture.h"
+#include "ui/side/radio_group.h"
+#include "ui/side/tform2.h"
+#include "ui/side/tform3.h"
+#include "ui/side/tform4.h"
+#include "wait_until.h"
+
+namespace dromly::test {
+namespace {
+
+// The characters of `text` that only Japanese writes: kana, kanji, the
+// ideographic space and punctuation, the full-width forms, the long dash.
+QString JapaneseIn(const QString& text) {
+    QString found;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) ||
+            (u >= 0xff00 && u <= 0xffef) || u == 0x2015)
+            found += c;
+    }
+    return found;
+}
+
+TEST(DesktopLanguage, JapaneseCAndNoLocaleGiveJapaneseAndEveryOtherLanguageEnglish) {
+    const struct {
+        QStringList uiLanguages;
+        Language expected;
+    } cases[] = {
+        {{}, Language::Japanese},
+        {{"C"}, Language::Japanese},
+        {{"POSIX"}, Language::Japanese},
+        {{"ja-JP", "ja-Jpan-JP", "ja"}, Language::Japanese},
+        {{"ja"}, Language::Japanese},
+        {{"en-US", "en-Latn-US", "en"}, Language::English},
+        {{"en-GB", "en-Latn-GB"}, Language::English},
+        {{"de", "de-Latn-DE", "de-DE", "ja", "ja-Jpan-JP"}, Language::English},
+        {{"fr-FR"}, Language::English},
+        {{"xx-YY", "C"}, Language::English},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageForDesktop(c.uiLanguages), c.expected)
+            << c.uiLanguages.join(',').toStdString();
+}
+
+class English : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(UseLanguage(Language::English)); }
+    void TearDown() override { UseLanguage(Language::Japanese); }
+
+    PictureFolder folder;
+    RecordingReporter reporter;
+};
+
+TEST_F(English, NoWindowShowsJapaneseButTheMainWindowsTitle) {
+    TForm1 form(&reporter);
+    form.show();
+    ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));
+    EXPECT_EQ(form.windowTitle(), kMainCaption);
+    form.setWindowTitle({});
+    const QString texts = ShownTexts(form) + ShownTexts(form.form2()) + ShownTexts(form.form3()) +
+                          ShownTexts(form.form4());
+    EXPECT_EQ(JapaneseIn(texts).toStdString(), "");
+    EXPECT_EQ(form.Button1->text().toStdString(), "Start");
+    EXPECT_EQ(form.form2().windowTitle().toStdString(), "Difficulty");
+    EXPECT_EQ(form.form3().RadioGroup1->Item(1)->text().toStdString(), "Cherry");
+    EXPECT_TRUE(reporter.reports.isEmpty());
+}
+
+TEST_F(English, ThePicturesWithWordsAreReadFromTheirEnglishVersions) {
+    TForm1 form(&reporter);
+    const auto shownAt = [](const PictureSet& pictures, PictureId id) {
+        return pictures[id].image().pixel(0, 0);
+    };
+    EXPECT_EQ(shownAt(form.pictures(), PictureId::BackBuffer), ColourOfFile("bord-5-en.bmp"));
+    EXPECT_EQ(shownAt(form.pictures(), PictureId::CelebrationBackdrop),
+              ColourOfFile("endorg-en.bmp"));
+    // Pictures without words are the same files in either language.
+    EXPECT_EQ(shownAt(form.pictures(), PictureId::PipeSheet), ColourOfFile("p.bmp"));
+    EXPECT_EQ(shownAt(form.pictures(), PictureId::ScoreDigits), ColourOfFile("as_dig_g.bmp"));
+    // The start-up pass's result picture: the game lost.
+    ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));
+    EXPECT_EQ(form.Image1->pixmap().toImage().pixel(45, 2), ColourOfFile("go-en.bmp"));
+    // Another background, chosen in the appearance window, and a new game on it.
+    form.form3().RadioGroup1->Item(2)->click();
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_EQ(form.game().Appearance.BackgroundFile, "bord-3.bmp");
+    EXPECT_EQ(shownAt(form.pictures(), PictureId::BackBuffer), ColourOfFile("bord-3-en.bmp"));
+    EXPECT_TRUE(reporter.reports.isEmpty());
+}
+
+TEST_F(English, TheReportNamesTheFileReadAndSaysWhyInEnglish) {
+    folder.Remove("bord-5-en.bmp");
+    folder.Write("endorg-en.bmp", "BM");
+    TForm1 form(&reporter);
+    ASSERT_EQ(reporter.reports.size(), 1);
+    EXPECT_EQ(reporter.reports[0],
+              QStringList({"bord-5-en.bmp (no such file)", "endorg-en.bmp (not a BMP picture)"}));
+    MessageBoxReporter boxes(nullptr);
+    boxes.ReportUnreadableFiles(reporter.reports[0]);
+    QMessageBox* box = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<QMessageBox*>(widget)) box = shown;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(),
+              "These picture files could not be read:\n\nbord-5-en.bmp (no such file)\n"
+              "endorg-en.bmp (not a BMP picture)");
+    EXPECT_EQ(JapaneseIn(ShownTexts(*box)).toStdString(), "");
+    box->close();
+}
+
+// The pictures the program draws itself have words of their own: drawn in
+// English, they differ from the Japanese drawing.
+TEST_F(English, TheProgramsOwnPicturesAreLetteredInEnglish) {
+    const QImage finished = FinishedPicture().toImage();
+    const QImage difficulty = DifficultyPicture();
+    UseLanguage(Language::Japanese);
+    EXPECT_NE(finished, FinishedPicture().toImage());
+    EXPECT_NE(difficulty, DifficultyPicture());
+}
+
+// Back in Japanese, everything is as it always was.
+TEST_F(English, JapaneseAgainGivesTheOriginalTextsAndFiles) {
+    UseLanguage(Language::Japanese);
+    TForm1 form(&reporter);
+    EXPECT_EQ(form.Button1->text().toStdString(), "開始");
+    EXPECT_EQ(form.form2().windowTitle().toStdString(), "難易度設定");
+    EXPECT_EQ(form.pictures()[PictureId::BackBuffer].image().pixel(0, 0),
+              ColourOfFile("bord-5.bmp"));
+}
+
+}  // namespace
+}  // namespace dromly::test
