@@ -1,100 +1,163 @@
 #include "comfort_store.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QStringList>
+
+#include "comfort_text.h"
+#include "platform/regular_file.h"
+#include "replaced_file.h"
 
 namespace dromly {
 namespace {
 
-// Far more than the file ever holds; anything larger is not ours.
-constexpr qint64 kLargestFile = 64 * 1024;
+// The last try at the run's end waits at most this long for another run.
+constexpr auto kLastWait = std::chrono::milliseconds(500);
 
-void Tell(const QString& path, const QString& what) {
-    std::fprintf(stderr, "dromly: %s %s\n", qUtf8Printable(path), qUtf8Printable(what));
+QString Named(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// The settings' reader takes bytes that are no text for keys of their own;
-// such a file was not written by the game.
-bool IsText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.read(kLargestFile);
-    if (bytes.contains('\0')) return false;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);  // the decoding is what finds an error
-    return !utf8.hasError();
+bool IsComfortText(std::string_view text) {
+    return ParseComfortText(text).ours;
+}
+
+const char* ValueOf(bool on) {
+    return on ? "true" : "false";
+}
+
+struct FileText {
+    enum { Missing, Ours, Unusable } state = Unusable;
+    ComfortText text;
+    QString problem;  // while unusable, what is wrong
+};
+
+FileText ReadText(const std::string& file) {
+    const FileBytes read = ReadRegularFile(file, kLargestComfortFile + 1);
+    switch (read.problem) {
+        case FileProblem::Missing: return {FileText::Missing, {}, {}};
+        case FileProblem::PermissionDenied: return {FileText::Unusable, {}, "may not be read"};
+        case FileProblem::NotRegularFile: return {FileText::Unusable, {}, "is not a regular file"};
+        case FileProblem::Unreadable: return {FileText::Unusable, {}, "cannot be read"};
+        case FileProblem::None: break;
+    }
+    if (read.bytes.size() > kLargestComfortFile)
+        return {FileText::Unusable, {}, "is larger than any file of choices"};
+    ComfortText text = ParseComfortText(
+        std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+    if (!text.ours)
+        return {FileText::Unusable,
+                {},
+                QStringLiteral("holds something other than the game's choices (%1)")
+                    .arg(QString::fromStdString(text.problem))};
+    return {FileText::Ours, std::move(text), {}};
 }
 
 }  // namespace
 
-ComfortStore::ComfortStore()
-    : path_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-            QStringLiteral("/dromly/dromly.conf")) {}
+QString ComfortStore::DefaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/dromly/dromly.conf");
+}
+
+ComfortStore::ComfortStore(QString path) : path_(std::move(path)) {
+    retry_.setSingleShot(true);
+    QObject::connect(&retry_, &QTimer::timeout, &retry_, [this] { TryNow(); });
+}
+
+ComfortStore::~ComfortStore() {
+    const auto until = std::chrono::steady_clock::now() + kLastWait;
+    while (TryNow() == Outcome::Busy && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(kBusyRetryMs));
+    if (Waiting() && told_.empty())
+        Tell(QStringLiteral("is not written; this run's last choices are not kept"));
+}
+
+void ComfortStore::Tell(const QString& what) {
+    const QString line = path_ + QLatin1Char(' ') + what;
+    if (told_.insert(line).second) std::fprintf(stderr, "dromly: %s\n", qUtf8Printable(line));
+}
+
+void ComfortStore::TellUnusable(const QString& problem) {
+    Tell(problem + QStringLiteral("; it is left as it is, the comforts start at their defaults "
+                                  "and are not remembered"));
+}
 
 ComfortChoices ComfortStore::Read() {
-    const QFileInfo file(path_);
-    if (!file.exists()) return {};
-    // The settings' reader would wait on a pipe and read a file of any size.
-    if (!file.isFile() || file.size() > kLargestFile) {
-        usable_ = false;
-        Tell(path_, QStringLiteral("is no settings file of the game; the comforts start at their "
-                                   "defaults and are not remembered"));
-        return {};
-    }
-    QSettings settings(path_, QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError) {
-        usable_ = false;
-        Tell(path_, QStringLiteral("cannot be read; the comforts start at their defaults and are "
-                                   "not remembered"));
-        return {};
-    }
-    if (settings.status() != QSettings::NoError || !IsText(path_)) {
-        damaged_ = true;
-        Tell(path_, QStringLiteral("is damaged; the comforts start at their defaults, and the "
-                                   "next choice replaces the file"));
-        return {};
-    }
+    const FileText file = ReadText(LinkedFile(QFile::encodeName(path_).toStdString()));
     ComfortChoices choices;
-    QStringList wrong;
-    for (const ComfortChoiceRow& row : kComfortChoiceRows) {
-        const QVariant value = settings.value(QLatin1String(row.key));
-        if (!value.isValid()) continue;
-        const QString text = value.toString();
-        if (text == QLatin1String("true") || text == QLatin1String("false"))
-            choices.*row.field = text == QLatin1String("true");
-        else
-            wrong << QLatin1String(row.key);
+    if (file.state == FileText::Unusable) {
+        TellUnusable(file.problem);
+    } else {
+        QStringList wrong;
+        for (const ComfortChoiceRow& row : kComfortChoiceRows) {
+            const std::string* value = FindEntry(file.text.entries, row.key);
+            if (!value) continue;
+            if (*value == "true" || *value == "false")
+                choices.*row.field = *value == "true";
+            else
+                wrong << QLatin1String(row.key);
+        }
+        if (!wrong.isEmpty())
+            Tell(QStringLiteral("holds no true or false for %1; those start at their defaults")
+                     .arg(wrong.join(QStringLiteral(", "))));
     }
-    if (!wrong.isEmpty())
-        Tell(path_, QStringLiteral("holds no true or false for %1; those start at their defaults")
-                        .arg(wrong.join(QStringLiteral(", "))));
-    known_ = choices;
+    written_ = waiting_ = choices;
     return choices;
 }
 
 void ComfortStore::Write(const ComfortChoices& choices) {
-    if (!usable_ || choices == known_) return;
-    if (damaged_) {
-        QFile::remove(path_);
-        damaged_ = false;
-    }
-    // The settings' writer takes a lock, reads the file again and replaces
-    // it through a temporary file: another run's changes are kept, and a
-    // crash leaves the old file or the new one.
-    QSettings settings(path_, QSettings::IniFormat);
-    for (const ComfortChoiceRow& row : kComfortChoiceRows)
-        if (choices.*row.field != known_.*row.field)
-            settings.setValue(QLatin1String(row.key), choices.*row.field);
-    settings.sync();
-    known_ = choices;
-    if (settings.status() != QSettings::NoError && settings.status() != QSettings::FormatError)
-        Tell(path_, QStringLiteral("cannot be written; the comforts are not remembered"));
+    waiting_ = choices;
+    TryNow();
+}
+
+ComfortStore::Outcome ComfortStore::TryNow() {
+    retry_.stop();
+    if (!Waiting()) return Outcome::Written;
+    const std::string file = LinkedFile(QFile::encodeName(path_).toStdString());
+    const std::string folder = FolderOf(file);
+    const Outcome outcome = [&] {
+        if (!QDir().mkpath(Named(folder))) {
+            Tell(QStringLiteral("cannot be written: its folder cannot be made"));
+            return Outcome::Failed;
+        }
+        const FolderLock lock(folder);
+        if (lock.state() == FolderLock::State::Busy) return Outcome::Busy;
+        if (lock.state() == FolderLock::State::Failed) {
+            Tell(QStringLiteral("cannot be written: its folder cannot be opened (%1)")
+                     .arg(QString::fromStdString(FileCause(lock.error()))));
+            return Outcome::Failed;
+        }
+        RemoveStaleTemporaries(file, IsComfortText);
+        FileText now = ReadText(file);
+        if (now.state == FileText::Unusable) {
+            TellUnusable(now.problem);
+            return Outcome::Refused;
+        }
+        // Only the choices this run changed: another run's stay as it wrote them.
+        for (const ComfortChoiceRow& row : kComfortChoiceRows)
+            if (waiting_.*row.field != written_.*row.field)
+                SetEntry(now.text.entries, row.key, ValueOf(waiting_.*row.field));
+        if (const int cause = ReplaceWhole(file, FormatComfortText(now.text.entries)); cause != 0) {
+            Tell(QStringLiteral("cannot be written (%1); the choices are kept until it can")
+                     .arg(QString::fromStdString(FileCause(cause))));
+            return Outcome::Failed;
+        }
+        written_ = waiting_;
+        return Outcome::Written;
+    }();
+    if (outcome == Outcome::Busy)
+        retry_.start(kBusyRetryMs +
+                     static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() %
+                                      (4 * kBusyRetryMs)));
+    else if (outcome == Outcome::Failed)
+        retry_.start(kFailedRetryMs);
+    return outcome;
 }
 
 }  // namespace dromly

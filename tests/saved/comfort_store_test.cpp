@@ -1,15 +1,21 @@
 // The comfort choices in the user's configuration: remembered, each on its
-// own, and a file that is no use giving the defaults with one line said.
+// own; a file that is someone else's giving the defaults with one line said
+// and never written; links kept; no lock ever waited for.
 #include "saved/comfort_store.h"
 
 #include <algorithm>
 #include <string>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "saved/replaced_file.h"
 
 namespace dromly {
 namespace {
@@ -64,37 +70,133 @@ TEST(ComfortStore, TwoRunsKeepEachOthersChoices) {
     EXPECT_TRUE(both.ShowLeak);
 }
 
-TEST(ComfortStore, AFileOfNoUseGivesTheDefaultsAndOneLine) {
+// A file that is no file of choices gives the defaults with one line said,
+// and is never written, whether it lies there or is reached through a link.
+TEST(ComfortStore, SomeoneElsesFileGivesTheDefaultsAndIsNeverWritten) {
     const QString path = ComfortStore().Path();
+    QTemporaryDir elsewhere;
+    const QString shell = elsewhere.filePath("shell-start");
     struct Case {
         const char* name;
         QByteArray bytes;
         const char* told;
-        bool replacedByNextChoice;
     };
     const Case cases[] = {
-        {"a section never closed", "[comforts\nmute=true\n", "is damaged", true},
-        {"binary", QByteArray("\xff\xfe\x00[\x00\x01\n=\n", 9), "is damaged", true},
-        {"larger than any settings file", QByteArray(100 * 1024, 'x'), "is no settings file",
-         false},
+        {"a shell's start-up file",
+         "# the player's own\nif [ -d ~/bin ]; then PATH=$PATH:~/bin; fi\n[comforts]\nmute=true\n",
+         "holds something other than the game's choices (line 1 is no key=value)"},
+        {"keys before any section", "mute=true\n", "line 1 stands before any section"},
+        {"another program's section", "[comforts]\nmute=true\n\n[core]\neditor=vi\n",
+         "line 4 is a section of no choice"},
+        {"a section never closed", "[comforts\nmute=true\n", "line 1 opens a section"},
+        {"binary", QByteArray("[comforts]\nmute=\x01\xff\n", 19), "line 2 holds no value"},
+        {"larger than any file of choices", QByteArray(100 * 1024, 'x'), "is larger than any"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Write(path, c.bytes);
+    for (const bool linked : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (linked ? ", linked" : ""));
+            QFile::remove(path);
+            if (linked) {
+                Write(shell, c.bytes);
+                ASSERT_TRUE(QFile::link(shell, path));
+            } else {
+                Write(path, c.bytes);
+            }
+            testing::internal::CaptureStderr();
+            {
+                ComfortStore store;
+                EXPECT_EQ(store.Read(), ComfortChoices{});
+                ComfortChoices muted;
+                muted.Muted = true;
+                store.Write(muted);
+                store.Write({});
+            }
+            const std::string told = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(Lines(told), 1) << told;
+            EXPECT_NE(told.find(path.toStdString() + " "), std::string::npos) << told;
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+            EXPECT_EQ(Contents(linked ? shell : path), c.bytes);
+            EXPECT_EQ(QFileInfo(path).isSymLink(), linked);
+        }
+}
+
+// A file of choices kept elsewhere and linked, or a configuration folder
+// linked elsewhere, works as the file itself would; CR LF, blank lines,
+// spaces and a later version's keys are read, and those keys kept.
+TEST(ComfortStore, LinksToAFileOfChoicesKeepWorking) {
+    const QString path = ComfortStore().Path();
+    QTemporaryDir elsewhere;
+    const QString kept = elsewhere.filePath("my.conf");
+    Write(kept, "\r\n[comforts]\r\n mute = true \r\n\r\nlater-choice=7\r\n");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(QFile::link(kept, path));
+    {
         ComfortStore store;
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(store.Read(), ComfortChoices{});
-        const std::string told = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Lines(told), 1) << told;
-        EXPECT_NE(told.find(path.toStdString() + " " + c.told), std::string::npos) << told;
-        ComfortChoices muted;
-        muted.Muted = true;
-        store.Write(muted);
-        if (c.replacedByNextChoice)
-            EXPECT_EQ(ComfortStore().Read(), muted);
-        else
-            EXPECT_EQ(Contents(path), c.bytes);
+        ComfortChoices choices = store.Read();
+        EXPECT_TRUE(choices.Muted);
+        choices.ShowLeak = true;
+        store.Write(choices);
     }
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(Contents(kept), "[comforts]\nmute=true\nlater-choice=7\nleak=true\n");
+
+    QFile::remove(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(elsewhere.filePath("config")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("config"), folder));
+    ComfortChoices muted;
+    muted.Muted = true;
+    ComfortStore().Write(muted);
+    EXPECT_EQ(Contents(elsewhere.filePath("config/dromly.conf")), "[comforts]\nmute=true\n");
+}
+
+// A lock file or folder left beside the file, by an earlier version or
+// another user, holds nothing up; another run writing the file at this
+// moment neither: the change is written as soon as it lets go.
+TEST(ComfortStore, NoLockStopsTheWindowOrLosesAChange) {
+    const QString path = ComfortStore().Path();
+    const QString lock = path + ".lock";
+    ComfortChoices choices;
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder dromly.conf.lock" : "a garbage dromly.conf.lock");
+        QFile::remove(lock);
+        QDir().rmdir(lock);
+        if (folder)
+            ASSERT_TRUE(QDir().mkpath(lock));
+        else
+            Write(lock, "\x01\x02 not a lock\n");
+        ComfortStore store;
+        store.Read();
+        choices.Muted = !choices.Muted;
+        QElapsedTimer took;
+        took.start();
+        store.Write(choices);
+        EXPECT_LT(took.elapsed(), 100);
+        EXPECT_FALSE(store.Waiting());
+        EXPECT_EQ(ComfortStore().Read(), choices);
+    }
+
+    ComfortStore store;
+    store.Read();
+    choices.ShowLeak = true;
+    {
+        const FolderLock another(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString());
+        ASSERT_EQ(another.state(), FolderLock::State::Held);
+        QElapsedTimer took;
+        took.start();
+        store.Write(choices);
+        EXPECT_LT(took.elapsed(), 100);
+        EXPECT_TRUE(store.Waiting());
+        EXPECT_FALSE(ComfortStore().Read().ShowLeak) << "read while another run holds the lock";
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (store.Waiting() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_FALSE(store.Waiting());
+    EXPECT_EQ(ComfortStore().Read(), choices);
 }
 
 TEST(ComfortStore, AValueThatIsNoChoiceGivesItsDefaultAndOneLine) {
@@ -114,13 +216,17 @@ TEST(ComfortStore, AValueThatIsNoChoiceGivesItsDefaultAndOneLine) {
 TEST(ComfortStore, SomethingElseInThePlaceOfTheFileIsLeftAlone) {
     const QString path = ComfortStore().Path();
     ASSERT_TRUE(QDir().mkpath(path));
-    ComfortStore store;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(store.Read(), ComfortChoices{});
-    EXPECT_EQ(Lines(testing::internal::GetCapturedStderr()), 1);
-    ComfortChoices muted;
-    muted.Muted = true;
-    store.Write(muted);
+    {
+        ComfortStore store;
+        EXPECT_EQ(store.Read(), ComfortChoices{});
+        ComfortChoices muted;
+        muted.Muted = true;
+        store.Write(muted);
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(told), 1) << told;
+    EXPECT_NE(told.find("is not a regular file"), std::string::npos) << told;
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 

@@ -1,6 +1,6 @@
 // What the next run of the game remembers: the mute and the choices of
-// "遊び方", never the difficulty or the look; a damaged file of choices
-// gives the defaults and the game goes on.
+// "遊び方", never the difficulty or the look; a damaged file of choices, or
+// someone else's, gives the defaults, is never written, and the game goes on.
 #include <algorithm>
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -112,12 +113,47 @@ TEST_F(Remembered, ADamagedFileGivesTheDefaultsWithOneLineAndTheGameGoesOn) {
     TForm1 next(&reporter, &chance);
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
-    EXPECT_NE(told.find("is damaged"), std::string::npos) << told;
+    EXPECT_NE(told.find("holds something other than the game's choices"), std::string::npos)
+        << told;
     EXPECT_EQ(next.comforts().Choices(), ComfortChoices{});
     next.show();
     ASSERT_TRUE(WaitUntil([&] { return !next.Timer2.isActive(); }, 2000));
     QTest::mouseClick(next.Button1, Qt::LeftButton);
     EXPECT_TRUE(next.Timer1.isActive());
+}
+
+// A file of choices linked to the player's shell start-up file: M mutes and
+// unmutes the game as ever, the file is never written, and that is said once.
+TEST_F(Remembered, AChoicesFileThatIsSomeoneElsesIsNeverWritten) {
+    const QString path = ComfortStore().Path();
+    QTemporaryDir elsewhere;
+    const QString shell = elsewhere.filePath(".profile");
+    const QByteArray text = "# the player's own\nif [ -d ~/bin ]; then PATH=$PATH:~/bin; fi\n";
+    {
+        QFile file(shell);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(QFile::link(shell, path));
+    testing::internal::CaptureStderr();
+    {
+        SeededRandom chance{3};
+        TForm1 next(&reporter, &chance);
+        next.show();
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(next.windowHandle(), Qt::Key_M);
+            EXPECT_EQ(next.comforts().Muted(), press % 2 == 0);
+        }
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("left as it is"), std::string::npos) << told;
+    QFile file(shell);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
 }
 
 }  // namespace

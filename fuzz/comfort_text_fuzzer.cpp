@@ -1,0 +1,33 @@
+// Feeds arbitrary bytes to the reader of the file of choices as a whole
+// file. Beyond the sanitizers' checks: text that is not the game's gives no
+// entries and a reason; the game's is written back and read again to the
+// same entries, and so it is once every choice has been set.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "saved/comfort_choices.h"
+#include "saved/comfort_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    dromly::ComfortText read = dromly::ParseComfortText(text);
+    if (!read.ours) {
+        if (!read.entries.empty() || read.problem.empty()) std::abort();
+        return 0;
+    }
+    const dromly::ComfortText again =
+        dromly::ParseComfortText(dromly::FormatComfortText(read.entries));
+    if (!again.ours || again.entries != read.entries) std::abort();
+    bool on = size % 2 == 0;
+    for (const dromly::ComfortChoiceRow& row : dromly::kComfortChoiceRows) {
+        dromly::SetEntry(read.entries, row.key, on ? "true" : "false");
+        on = !on;
+    }
+    const dromly::ComfortText set =
+        dromly::ParseComfortText(dromly::FormatComfortText(read.entries));
+    if (!set.ours || set.entries != read.entries) std::abort();
+    return 0;
+}
