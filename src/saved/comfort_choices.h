@@ -14,6 +14,7 @@
     ROW(ShowAdvanceScore, "comforts/advance-score", false, "昇進する点数を表示", Guide)     \
     ROW(ShowLeak, "comforts/leak", false, "水が止まった所に印を表示", Guide)                \
     ROW(ShowBestScore, "comforts/best-score", false, "この設定の最高点を表示", Guide)       \
+    ROW(ShowSummary, "comforts/summary", false, "ゲームの終わりにまとめを表示", Guide)      \
     ROW(TodaysBoard, "comforts/todays-board", false,                                        \
         "今日の盤面（その日はだれでも同じ盤面と同じパイプ）", Play)
 

@@ -66,6 +66,10 @@ void ComfortNotes::GameEnded(const ComfortChoices& choices) {
     if (stop_ && choices.ShowLeak) leak_.ShowAt(stop_->cell, stop_->side);
 }
 
+std::optional<QRect> ComfortNotes::LeakArea() const {
+    return leak_.Shown() ? std::optional(leak_.Area()) : std::nullopt;
+}
+
 std::optional<WaterStop> ComfortNotes::LeakShown() const {
     return leak_.Shown() && stop_ ? stop_ : std::nullopt;
 }

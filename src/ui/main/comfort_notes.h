@@ -48,6 +48,8 @@ public:
     void GameEnded(const ComfortChoices& choices);
     // Where the last game's water stopped, while the splash shows it.
     std::optional<WaterStop> LeakShown() const;
+    // The splash's place on the board, while it is shown.
+    std::optional<QRect> LeakArea() const;
 
 private:
     void ScheduleCountdown();

@@ -30,11 +30,12 @@ PlayerComforts::PlayerComforts(MainWindowParts window)
                                 !list.Board.empty()};
              }),
       cursor_(window_),
+      summary_(window_.PaintBox1),
       muteMark_(window_.PaintBox1) {
     // In the order they are painted: the cover hides the cursor and the splash.
     for (const BoardOverlay* overlay : notes_.Overlays()) window_.PaintBox1.AddOverlay(overlay);
-    for (const BoardOverlay* overlay :
-         std::initializer_list<const BoardOverlay*>{&cursor_.Overlay(), &pace_.Cover(), &muteMark_})
+    for (const BoardOverlay* overlay : std::initializer_list<const BoardOverlay*>{
+             &summary_.Overlay(), &cursor_.Overlay(), &pace_.Cover(), &muteMark_})
         window_.PaintBox1.AddOverlay(overlay);
     keys_.Watch(window_.window, KeyPlace::MainWindow);
     keys_.Watch(window_.PaintBox1, KeyPlace::Board);
@@ -84,6 +85,9 @@ void PlayerComforts::GameBegan() {
     pace_.GameBegan();
     notes_.GameBegan();
     saved_.GameBegan(window_.game, dealtFor_);
+    stagePlayed_ = window_.game.Stage;
+    summary_.Hide();
+    lastGame_.reset();
 }
 
 void PlayerComforts::GameEnded() {
@@ -92,8 +96,28 @@ void PlayerComforts::GameEnded() {
     if (!focus || !focus->isEnabled()) window_.Button1.setFocus(Qt::OtherFocusReason);
     pace_.GameEnded();
     notes_.GameEnded(choices_);
-    rankOfLastGame_ = saved_.GameEnded(window_.game);
+    const std::optional<int> rank = saved_.GameEnded(window_.game);
+    lastGame_ = FiguresOf(window_.game, stagePlayed_, rank, dealtFor_.has_value());
+    ShowSummary();
     ShowScores();
+}
+
+// Clear of the splash, so both can be seen at once.
+void PlayerComforts::ShowSummary() {
+    if (!choices_.ShowSummary || !lastGame_ || window_.GameRuns()) {
+        summary_.Hide();
+        return;
+    }
+    const std::optional<QRect> splash = notes_.LeakArea();
+    summary_.Show(*lastGame_, splash);
+}
+
+std::optional<QRect> PlayerComforts::SummaryPlace() const {
+    return summary_.Shown() ? std::optional(summary_.Overlay().Area()) : std::nullopt;
+}
+
+std::optional<SummaryFigures> PlayerComforts::SummaryShown() const {
+    return summary_.Shown() ? std::optional(summary_.Figures()) : std::nullopt;
 }
 
 void PlayerComforts::WindowMinimised() {
@@ -164,6 +188,8 @@ void PlayerComforts::TakeUp(ComfortChoice field) {
         FollowMute();
     else if (field == &ComfortChoices::ShowLeak)
         notes_.FollowLeak(choices_);
+    else if (field == &ComfortChoices::ShowSummary)
+        ShowSummary();
     else
         FollowNotes();
     // The best list of the next game is the day's board's or the difficulty's.

@@ -16,6 +16,7 @@
 #include "comfort_overlays.h"
 #include "enter_guard.h"
 #include "game_keys.h"
+#include "game_summary.h"
 #include "main_window_parts.h"
 #include "pause_and_hurry.h"
 #include "saved_files.h"
@@ -71,6 +72,11 @@ public:
     int CursorCell() const { return cursor_.Cell(); }
     // Null until F1 first opens it.
     HowToPlay* HowToPlayWindow() const { return howToPlay_; }
+    // The summary of the last game, while it is shown.
+    std::optional<SummaryFigures> SummaryShown() const;
+    // Where the summary and the splash lie on the board, while they are shown.
+    std::optional<QRect> SummaryPlace() const;
+    std::optional<QRect> SplashPlace() const { return notes_.LeakArea(); }
     // Where the last game's water stopped, while the splash shows it.
     std::optional<WaterStop> LeakShown() const { return notes_.LeakShown(); }
 
@@ -84,6 +90,7 @@ private:
     void FollowMute();
     void FollowNotes() { notes_.Follow(choices_); }
     void ShowScores();
+    void ShowSummary();
     // The best list the next game joins, or the running game's.
     ScoreRecord ListNow() const;
 
@@ -96,9 +103,11 @@ private:
     bool delayRuns_ = false;
     bool helpPaused_ = false;            // the pause is the open help's, not the player's
     std::optional<BoardDate> dealtFor_;  // the day of the game's board, when today's board dealt it
-    std::optional<int> rankOfLastGame_;  // in its best list, while it is among the kept
+    int stagePlayed_ = 0;
+    std::optional<SummaryFigures> lastGame_;  // the summary of the game last ended
     ComfortNotes notes_;
     BoardCursor cursor_;
+    GameSummary summary_;
     MuteMark muteMark_;
     HowToPlay* howToPlay_ = nullptr;  // a child window of the main window
     KeyDispatch keys_{*this};
