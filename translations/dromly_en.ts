@@ -118,6 +118,57 @@
     </message>
 </context>
 <context>
+    <name>dromly::GameSummary</name>
+    <message>
+        <source>段階 %1 クリア！</source>
+        <translation>Stage %1 cleared!</translation>
+    </message>
+    <message>
+        <source>段階 %1 クリアならず</source>
+        <translation>Stage %1 not cleared</translation>
+    </message>
+    <message>
+        <source>水が通ったマス %1（自分のパイプ %2、固定パイプ %3）</source>
+        <translation>Water ran through %1 cells (%2 yours, %3 fixed)</translation>
+    </message>
+    <message>
+        <source>自分のパイプ %1 点、固定パイプ %2 点、水源 %3 点</source>
+        <translation>Points: your pipes %1, fixed pipes %2, source %3</translation>
+    </message>
+    <message>
+        <source>捨てたパイプ %1 本、−%2 点</source>
+        <translation>Pipes skipped: %1, -%2 points</translation>
+    </message>
+    <message>
+        <source>合計 %1 点：昇進する点数 %2 点を超えました</source>
+        <translation>Total %1 points, above the %2 to advance</translation>
+    </message>
+    <message>
+        <source>合計 %1 点：昇進する点数 %2 点を超えませんでした</source>
+        <translation>Total %1 points, not above the %2 to advance</translation>
+    </message>
+    <message>
+        <source>新記録！ 今日の盤面の記録の 1 位</source>
+        <translation>New best! First among today&apos;s board&apos;s games</translation>
+    </message>
+    <message>
+        <source>今日の盤面の記録の %1 位に入りました</source>
+        <translation>Number %1 among today&apos;s board&apos;s best games</translation>
+    </message>
+    <message>
+        <source>新記録！ 記録の 1 位</source>
+        <translation>New best! First among the best games</translation>
+    </message>
+    <message>
+        <source>記録の %1 位に入りました</source>
+        <translation>Number %1 among the best games</translation>
+    </message>
+    <message>
+        <source>（押すと閉じます）</source>
+        <translation>(click to close)</translation>
+    </message>
+</context>
+<context>
     <name>dromly::Looks</name>
     <message>
         <source>粗目</source>

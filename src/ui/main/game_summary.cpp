@@ -1,5 +1,6 @@
 #include "game_summary.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +15,11 @@ namespace dromly {
 namespace {
 
 const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+// The summary's words, in the language the game speaks.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(dromly::GameSummary)
+};
 
 constexpr QRect kField{kBoardLeft, kBoardTop, kColumns * kCellSize, kRows * kCellSize};
 constexpr int kHeadingHeight = 40;
@@ -47,28 +53,28 @@ SummaryFigures FiguresOf(const Game& game, int stagePlayed, std::optional<int> r
 
 QStringList SummaryLines(const SummaryFigures& f) {
     QStringList lines;
-    lines << (f.cleared ? QStringLiteral("段階 %1 クリア！").arg(f.stage)
-                        : QStringLiteral("段階 %1 クリアならず").arg(f.stage));
-    lines << QStringLiteral("水が通ったマス %1（自分のパイプ %2、固定パイプ %3）")
+    lines << (f.cleared ? Words::tr("段階 %1 クリア！").arg(f.stage)
+                        : Words::tr("段階 %1 クリアならず").arg(f.stage));
+    lines << Words::tr("水が通ったマス %1（自分のパイプ %2、固定パイプ %3）")
                  .arg(f.ownCells + f.fixedCells)
                  .arg(f.ownCells)
                  .arg(f.fixedCells);
-    lines << QStringLiteral("自分のパイプ %1 点、固定パイプ %2 点、水源 %3 点")
+    lines << Words::tr("自分のパイプ %1 点、固定パイプ %2 点、水源 %3 点")
                  .arg(f.ownPoints)
                  .arg(f.fixedPoints)
                  .arg(f.sourcePoints);
-    lines << QStringLiteral("捨てたパイプ %1 本、−%2 点").arg(f.skips).arg(f.skipCost);
-    lines << (f.cleared ? QStringLiteral("合計 %1 点：昇進する点数 %2 点を超えました")
-                        : QStringLiteral("合計 %1 点：昇進する点数 %2 点を超えませんでした"))
+    lines << Words::tr("捨てたパイプ %1 本、−%2 点").arg(f.skips).arg(f.skipCost);
+    lines << (f.cleared ? Words::tr("合計 %1 点：昇進する点数 %2 点を超えました")
+                        : Words::tr("合計 %1 点：昇進する点数 %2 点を超えませんでした"))
                  .arg(f.total)
                  .arg(f.target);
-    if (f.rank) {
-        const QString list = f.ofToday ? QStringLiteral("今日の盤面の") : QString();
-        lines << (*f.rank == 1
-                      ? QStringLiteral("新記録！ %1記録の 1 位").arg(list)
-                      : QStringLiteral("%1記録の %2 位に入りました").arg(list).arg(*f.rank));
-    }
-    lines << QStringLiteral("（押すと閉じます）");
+    if (f.rank && f.ofToday)
+        lines << (*f.rank == 1 ? Words::tr("新記録！ 今日の盤面の記録の 1 位")
+                               : Words::tr("今日の盤面の記録の %1 位に入りました").arg(*f.rank));
+    else if (f.rank)
+        lines << (*f.rank == 1 ? Words::tr("新記録！ 記録の 1 位")
+                               : Words::tr("記録の %1 位に入りました").arg(*f.rank));
+    lines << Words::tr("（押すと閉じます）");
     return lines;
 }
 
