@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>dromly::ComfortChoices</name>
+    <message>
+        <source>水が出るまでの残り時間を表示</source>
+        <translation>Show the time left before the water</translation>
+    </message>
+    <message>
+        <source>昇進する点数を表示</source>
+        <translation>Show the advance score</translation>
+    </message>
+    <message>
+        <source>水が止まった所に印を表示</source>
+        <translation>Mark where the water stopped</translation>
+    </message>
+    <message>
+        <source>この設定の最高点を表示</source>
+        <translation>Show the best score of these settings</translation>
+    </message>
+    <message>
+        <source>ゲームの終わりにまとめを表示</source>
+        <translation>Show a summary at the end of a game</translation>
+    </message>
+    <message>
+        <source>今日の盤面（その日はだれでも同じ盤面と同じパイプ）</source>
+        <translation>Today&apos;s board (the same board and pipes for everyone that day)</translation>
+    </message>
+</context>
+<context>
     <name>dromly::ComfortOverlays</name>
     <message>
         <source>一時停止</source>
@@ -118,6 +145,57 @@
     </message>
 </context>
 <context>
+    <name>dromly::GameKeys</name>
+    <message>
+        <source>P、Pause</source>
+        <translation>P, Pause</translation>
+    </message>
+    <message>
+        <source>一時停止と再開</source>
+        <translation>Pause and resume</translation>
+    </message>
+    <message>
+        <source>音を消す、戻す</source>
+        <translation>Sound off and on</translation>
+    </message>
+    <message>
+        <source>水を急がせる（このゲームの終わりまで）</source>
+        <translation>Hurry the water (until this game ends)</translation>
+    </message>
+    <message>
+        <source>矢印キー</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>カーソルを動かす（水源の前のマスから）</source>
+        <translation>Move the cursor (from the cell in front of the source)</translation>
+    </message>
+    <message>
+        <source>Enter、Space</source>
+        <translation>Enter, Space</translation>
+    </message>
+    <message>
+        <source>カーソルのマスにパイプを置く</source>
+        <translation>Lay a pipe on the cursor&apos;s cell</translation>
+    </message>
+    <message>
+        <source>S、BackSpace</source>
+        <translation>S, BackSpace</translation>
+    </message>
+    <message>
+        <source>つぎのパイプを捨てる</source>
+        <translation>Skip the next pipe</translation>
+    </message>
+    <message>
+        <source>遊び方を開く</source>
+        <translation>Open How to play</translation>
+    </message>
+    <message>
+        <source>遊び方、設定、お祝いの窓を閉じる</source>
+        <translation>Close How to play, the settings and the celebration</translation>
+    </message>
+</context>
+<context>
     <name>dromly::GameSummary</name>
     <message>
         <source>段階 %1 クリア！</source>
@@ -166,6 +244,53 @@
     <message>
         <source>（押すと閉じます）</source>
         <translation>(click to close)</translation>
+    </message>
+</context>
+<context>
+    <name>dromly::HowToPlay</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;目的&lt;/b&gt;&lt;br&gt;水源から流れ出す水の先に、パイプをつないで道を作ります。水が長く流れるほど点数が増えます。水は道の切れ目（パイプのない所や、つながらないパイプ）、盤の縁、障害物に当たると止まり、そこでゲームは終わりです。&lt;/p&gt;&lt;p&gt;&lt;b&gt;パイプ&lt;/b&gt;&lt;br&gt;盤の空いたマスを押すと、右の「つぎ」のいちばん上のパイプがそこに置かれます。置いたパイプは動かせません。十字のパイプは水がまっすぐ通り抜け、縦と横の二度使えます。空いたマスならどこに置いても点は減りません。&lt;/p&gt;&lt;p&gt;&lt;b&gt;水が出るまでの時間&lt;/b&gt;&lt;br&gt;開始してから水源から水が出るまで、しばらく時間があります（はじめは %1 秒）。その間にもパイプを置けます。&lt;/p&gt;&lt;p&gt;&lt;b&gt;点数&lt;/b&gt;&lt;br&gt;水が 1 マス流れるごとに、自分で置いたパイプでは %2 点、はじめから盤にある固定パイプではまっすぐ %3 点、曲がり %4 点です。&lt;br&gt;赤い矢印のボタンで「つぎ」のパイプを捨てると、%5 点減ります。&lt;/p&gt;&lt;p&gt;&lt;b&gt;段階&lt;/b&gt;&lt;br&gt;点数が昇進する点数（はじめは %6 点）を超えると、次の段階に進みます。段階は %7 つで、進むほど障害物と固定パイプが増えます。%7 段階目をクリアするとお祝いです。超えられなければ %8 段階目に戻ります。水が出るまでの時間、水の速度、昇進する点数は「設定」で変えられます。&lt;/p&gt;&lt;p&gt;&lt;b&gt;キー&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Goal&lt;/b&gt;&lt;br&gt;Water flows out of the source: lay pipes ahead of it to make it a path. The longer the water runs, the higher the score. The water stops at a gap in the path (a cell without a pipe, or a pipe that does not join), at the edge of the board or at an obstacle, and there the game ends.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Pipes&lt;/b&gt;&lt;br&gt;Click an empty cell of the board to lay the top pipe of the &quot;Next&quot; column on the right there. A pipe once laid cannot be moved. The cross lets the water straight through and can be used twice, across and down. Laying a pipe on any empty cell costs no points.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Time before the water&lt;/b&gt;&lt;br&gt;After Start there is a while before the water leaves the source (%1 seconds at first). You can lay pipes meanwhile.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Score&lt;/b&gt;&lt;br&gt;For every cell the water runs through, your own pipes score %2 points, the fixed pipes already on the board %3 points straight and %4 points round a bend.&lt;br&gt;Skipping the &quot;Next&quot; pipe with the red arrow button costs %5 points.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Stages&lt;/b&gt;&lt;br&gt;Score more than the advance score (%6 points at first) to move on to the next stage. There are %7 stages, each with more obstacles and fixed pipes. Clear stage %7 for a celebration. Fall short and you go back to stage %8. The time before the water, the water&apos;s speed and the advance score can be changed in &quot;Setup&quot;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>遊び</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>いまの設定（水が出るまで %1 秒、水の速度 %2 ミリ秒、昇進 %3 点）</source>
+        <translation>The settings now (water after %1 s, a tick every %2 ms, advance score %3)</translation>
+    </message>
+    <message>
+        <source>今日の盤面（%1）</source>
+        <translation>Today&apos;s board (%1)</translation>
+    </message>
+    <message>
+        <source>%1の記録はまだありません。</source>
+        <translation>%1: no records yet.</translation>
+    </message>
+    <message>
+        <source>%1の最高点：</source>
+        <translation>Best scores of %1:</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td align=&apos;right&apos;&gt;%1.&lt;/td&gt;&lt;td align=&apos;right&apos;&gt;&amp;nbsp;%2 点&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;段階 %3&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td align=&apos;right&apos;&gt;%1.&lt;/td&gt;&lt;td align=&apos;right&apos;&gt;&amp;nbsp;%2 points&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;stage %3&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;%4&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
 </context>
 <context>

@@ -6,17 +6,28 @@
 // choice is one more row, and what it does.
 //
 // The table is a macro so that the fields and the rows come from the same
-// lines; everyone else reads ComfortChoices and kComfortChoiceRows.
+// lines; everyone else reads ComfortChoices and kComfortChoiceRows. The
+// captions are Japanese, marked for the translation tools (context
+// "dromly::ComfortChoices"), where they find them.
+
+#include <QtGlobal>
 
 #define DROMLY_COMFORT_CHOICES(ROW)                                                         \
     ROW(Muted, "comforts/mute", false, nullptr, Key)                                        \
-    ROW(ShowDelayLeft, "comforts/delay-left", false, "水が出るまでの残り時間を表示", Guide) \
-    ROW(ShowAdvanceScore, "comforts/advance-score", false, "昇進する点数を表示", Guide)     \
-    ROW(ShowLeak, "comforts/leak", false, "水が止まった所に印を表示", Guide)                \
-    ROW(ShowBestScore, "comforts/best-score", false, "この設定の最高点を表示", Guide)       \
-    ROW(ShowSummary, "comforts/summary", false, "ゲームの終わりにまとめを表示", Guide)      \
+    ROW(ShowDelayLeft, "comforts/delay-left", false,                                        \
+        QT_TRANSLATE_NOOP("dromly::ComfortChoices", "水が出るまでの残り時間を表示"), Guide) \
+    ROW(ShowAdvanceScore, "comforts/advance-score", false,                                  \
+        QT_TRANSLATE_NOOP("dromly::ComfortChoices", "昇進する点数を表示"), Guide)           \
+    ROW(ShowLeak, "comforts/leak", false,                                                   \
+        QT_TRANSLATE_NOOP("dromly::ComfortChoices", "水が止まった所に印を表示"), Guide)     \
+    ROW(ShowBestScore, "comforts/best-score", false,                                        \
+        QT_TRANSLATE_NOOP("dromly::ComfortChoices", "この設定の最高点を表示"), Guide)       \
+    ROW(ShowSummary, "comforts/summary", false,                                             \
+        QT_TRANSLATE_NOOP("dromly::ComfortChoices", "ゲームの終わりにまとめを表示"), Guide) \
     ROW(TodaysBoard, "comforts/todays-board", false,                                        \
-        "今日の盤面（その日はだれでも同じ盤面と同じパイプ）", Play)
+        QT_TRANSLATE_NOOP("dromly::ComfortChoices",                                         \
+                          "今日の盤面（その日はだれでも同じ盤面と同じパイプ）"),            \
+        Play)
 
 namespace dromly {
 

@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "game/scoring.h"
+#include "game/setting_ranges.h"
+#include "game/stages.h"
 #include "picture_folder.h"
 #include "platform/player_language.h"
 #include "shown_texts.h"
 #include "ui/main/app_title.h"
 #include "ui/main/builtin_pictures.h"
+#include "ui/main/how_to_play.h"
 #include "ui/main/message_box_reporter.h"
 #include "ui/main/tform1.h"
 #include "ui/side/difficulty_picture.h"
@@ -81,6 +85,34 @@ TEST_F(English, NoWindowShowsJapaneseButTheMainWindowsTitle) {
     EXPECT_EQ(form.form2().windowTitle().toStdString(), "Difficulty");
     EXPECT_EQ(form.form3().RadioGroup1->Item(1)->text().toStdString(), "Cherry");
     EXPECT_TRUE(reporter.reports.isEmpty());
+}
+
+TEST_F(English, HowToPlayIsInEnglishWithTheRulesNumbers) {
+    HowToPlay help(nullptr);
+    const Difficulty played{10000, 110, 2000};
+    EXPECT_EQ(JapaneseIn(ShownTexts(help)).toStdString(), "");  // no records yet
+    EXPECT_TRUE(help.Scores->text().contains("no records yet"))
+        << help.Scores->text().toStdString();
+    help.ShowScores({{4321, 3, "2026-05-01T09:07:00Z", played}}, {0, 0, {}, played});
+    EXPECT_EQ(JapaneseIn(ShownTexts(help)).toStdString(), "");
+    ScoreRecord today{0, 0, {}, played};
+    today.Board = "2026-05-01";
+    help.ShowScores({}, today);
+    EXPECT_EQ(JapaneseIn(ShownTexts(help)).toStdString(), "");
+    EXPECT_EQ(help.windowTitle().toStdString(), "How to play");
+    // The numbers are the rules' own.
+    const QString rules = HowToPlayText();
+    for (const QString& fact :
+         {QStringLiteral("(%1 seconds at first)").arg(kStartDelayRange.initial / 1000),
+          QStringLiteral("your own pipes score %1 points").arg(CellPoints(kOwnPipeWeight)),
+          QStringLiteral("%1 points straight and %2 points round a bend")
+              .arg(CellPoints(kFixedStraightWeight))
+              .arg(CellPoints(kFixedBendWeight)),
+          QStringLiteral("costs %1 points").arg(kSkipCost),
+          QStringLiteral("(%1 points at first)").arg(kAdvanceScoreRange.initial),
+          QStringLiteral("There are %1 stages").arg(kLastStage),
+          QStringLiteral("back to stage %1").arg(kFirstStage), QStringLiteral("Open How to play")})
+        EXPECT_TRUE(rules.contains(fact)) << fact.toStdString();
 }
 
 TEST_F(English, ThePicturesWithWordsAreReadFromTheirEnglishVersions) {

@@ -1,6 +1,7 @@
 #include "game_keys.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -13,14 +14,14 @@ using enum Held;
 // the help's names and words; then what the keys do.
 // clang-format off
 constexpr KeyRow kKeys[] = {
-    {{Qt::Key_P, Qt::Key_Pause}, kEveryWindow, ActsOnce, "P、Pause", "一時停止と再開",
+    {{Qt::Key_P, Qt::Key_Pause}, kEveryWindow, ActsOnce, QT_TRANSLATE_NOOP("dromly::GameKeys", "P、Pause"), QT_TRANSLATE_NOOP("dromly::GameKeys", "一時停止と再開"),
         [](KeyActions& c, QWidget&) { c.TogglePause(); }},
-    {{Qt::Key_M}, kEveryWindow, ActsOnce, "M", "音を消す、戻す",
+    {{Qt::Key_M}, kEveryWindow, ActsOnce, "M", QT_TRANSLATE_NOOP("dromly::GameKeys", "音を消す、戻す"),
         [](KeyActions& c, QWidget&) { c.ToggleMute(); }},
-    {{Qt::Key_F}, kEveryWindow, ActsOnce, "F", "水を急がせる（このゲームの終わりまで）",
+    {{Qt::Key_F}, kEveryWindow, ActsOnce, "F", QT_TRANSLATE_NOOP("dromly::GameKeys", "水を急がせる（このゲームの終わりまで）"),
         [](KeyActions& c, QWidget&) { c.Hurry(); }},
     // Between games the arrows move nothing, not even the buttons' focus.
-    {{Qt::Key_Right}, kAnywhereInMainWindow, Repeats, "矢印キー", "カーソルを動かす（水源の前のマスから）",
+    {{Qt::Key_Right}, kAnywhereInMainWindow, Repeats, QT_TRANSLATE_NOOP("dromly::GameKeys", "矢印キー"), QT_TRANSLATE_NOOP("dromly::GameKeys", "カーソルを動かす（水源の前のマスから）"),
         [](KeyActions& c, QWidget&) { c.MoveCursor(1, 0); }},
     {{Qt::Key_Left}, kAnywhereInMainWindow, Repeats, nullptr, nullptr,
         [](KeyActions& c, QWidget&) { c.MoveCursor(-1, 0); }},
@@ -28,13 +29,13 @@ constexpr KeyRow kKeys[] = {
         [](KeyActions& c, QWidget&) { c.MoveCursor(0, 1); }},
     {{Qt::Key_Up}, kAnywhereInMainWindow, Repeats, nullptr, nullptr,
         [](KeyActions& c, QWidget&) { c.MoveCursor(0, -1); }},
-    {{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, KeyPlace::Board, ActsOnce, "Enter、Space", "カーソルのマスにパイプを置く",
+    {{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, KeyPlace::Board, ActsOnce, QT_TRANSLATE_NOOP("dromly::GameKeys", "Enter、Space"), QT_TRANSLATE_NOOP("dromly::GameKeys", "カーソルのマスにパイプを置く"),
         [](KeyActions& c, QWidget&) { c.PressAtCursor(); }},
-    {{Qt::Key_S, Qt::Key_Backspace}, KeyPlace::Board, ActsOnce, "S、BackSpace", "つぎのパイプを捨てる",
+    {{Qt::Key_S, Qt::Key_Backspace}, KeyPlace::Board, ActsOnce, QT_TRANSLATE_NOOP("dromly::GameKeys", "S、BackSpace"), QT_TRANSLATE_NOOP("dromly::GameKeys", "つぎのパイプを捨てる"),
         [](KeyActions& c, QWidget&) { c.SkipPiece(); }},
-    {{Qt::Key_F1}, kEveryWindow, ActsOnce, "F1", "遊び方を開く",
+    {{Qt::Key_F1}, kEveryWindow, ActsOnce, "F1", QT_TRANSLATE_NOOP("dromly::GameKeys", "遊び方を開く"),
         [](KeyActions& c, QWidget&) { c.ShowHowToPlay(); }},
-    {{Qt::Key_Escape}, KeyPlace::Help | KeyPlace::SideWindow, ActsOnce, "Esc", "遊び方、設定、お祝いの窓を閉じる",
+    {{Qt::Key_Escape}, KeyPlace::Help | KeyPlace::SideWindow, ActsOnce, "Esc", QT_TRANSLATE_NOOP("dromly::GameKeys", "遊び方、設定、お祝いの窓を閉じる"),
         [](KeyActions& c, QWidget& window) { c.CloseWindow(window); }},
 };
 // clang-format on

@@ -71,8 +71,11 @@ struct KeyRow {
     KeySet keys;
     KeyPlaces places;  // where the focus may be for the keys to act
     Held held;
-    const char* names;    // the keys as "遊び方" lists them; null when the row above covers these
-    const char* caption;  // what "遊び方" says they do
+    // The keys as "遊び方" lists them, null when the row above covers these,
+    // and what it says they do; in Japanese, translated in the context
+    // "dromly::GameKeys".
+    const char* names;
+    const char* caption;
     // `window` is the window the key was pressed in.
     void (*action)(KeyActions& actions, QWidget& window);
 };

@@ -1,6 +1,7 @@
 #include "how_to_play.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
@@ -25,8 +26,9 @@ QFont Gothic(int pixels, bool bold = false) {
 }
 
 // Rich text only for bold headings and the table of keys. The numbers are
-// the rules' own, filled in by HowToPlayText.
-const char kRules[] =
+// the rules' own, filled in by HowToPlayText, in either language.
+const char kRules[] = QT_TRANSLATE_NOOP(
+    "dromly::HowToPlay",
     "<p><b>目的</b><br>"
     "水源から流れ出す水の先に、パイプをつないで道を作ります。水が長く流れるほど点数が増えます。"
     "水は道の切れ目（パイプのない所や、つながらないパイプ）、盤の縁、障害物に当たると止まり、"
@@ -47,14 +49,22 @@ const char kRules[] =
     "段階は %7 つで、進むほど障害物と固定パイプが増えます。"
     "%7 段階目をクリアするとお祝いです。超えられなければ %8 段階目に戻ります。"
     "水が出るまでの時間、水の速度、昇進する点数は「設定」で変えられます。</p>"
-    "<p><b>キー</b></p>";
+    "<p><b>キー</b></p>");
+
+// The check boxes' captions and the keys' words, in the language the game speaks.
+QString ChoiceCaption(const char* caption) {
+    return QCoreApplication::translate("dromly::ComfortChoices", caption);
+}
+QString KeyWords(const char* words) {
+    return QCoreApplication::translate("dromly::GameKeys", words);
+}
 
 QString KeyRows() {
     QString rows = QStringLiteral("<table cellspacing='0' cellpadding='1'>");
     for (const KeyRow& row : GameKeys()) {
         if (!row.names) continue;
         rows += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>")
-                    .arg(QString::fromUtf8(row.names), QString::fromUtf8(row.caption));
+                    .arg(KeyWords(row.names), KeyWords(row.caption));
     }
     return rows + QStringLiteral("</table>");
 }
@@ -62,7 +72,7 @@ QString KeyRows() {
 }  // namespace
 
 QString HowToPlayText() {
-    return QString::fromUtf8(kRules)
+    return HowToPlay::tr(kRules)
                .arg(kStartDelayRange.initial / 1000)
                .arg(CellPoints(kOwnPipeWeight))
                .arg(CellPoints(kFixedStraightWeight))
@@ -75,7 +85,7 @@ QString HowToPlayText() {
 }
 
 HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
-    setWindowTitle(QStringLiteral("遊び方"));
+    setWindowTitle(tr("遊び方"));
     setModal(false);
     setFont(Gothic(12));
 
@@ -84,28 +94,28 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
     rules->setWordWrap(true);
     rules->setFixedWidth(400);
 
-    auto* shownHeading = new QLabel(QStringLiteral("<b>表示</b>"), this);
-    auto* scoresHeading = new QLabel(QStringLiteral("<b>記録</b>"), this);
+    auto* shownHeading = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("表示")), this);
+    auto* scoresHeading = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("記録")), this);
     Scores = new QLabel(this);
     Scores->setTextFormat(Qt::RichText);
     Scores->setWordWrap(true);
     Scores->setFixedWidth(250);
     Scores->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
+    CloseButton = new QPushButton(tr("閉じる"), this);
     CloseButton->setDefault(true);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
     auto* side = new QVBoxLayout;
     const std::pair<ChoiceGroup, QLabel*> groups[] = {
         {ChoiceGroup::Guide, shownHeading},
-        {ChoiceGroup::Play, new QLabel(QStringLiteral("<b>遊び</b>"), this)},
+        {ChoiceGroup::Play, new QLabel(QStringLiteral("<b>%1</b>").arg(tr("遊び")), this)},
     };
     for (const auto& [group, heading] : groups) {
         if (group != ChoiceGroup::Guide) side->addSpacing(10);
         side->addWidget(heading);
         for (const ComfortChoiceRow& row : kComfortChoiceRows) {
             if (!row.caption || row.group != group) continue;
-            auto* box = new QCheckBox(QString::fromUtf8(row.caption), this);
+            auto* box = new QCheckBox(ChoiceCaption(row.caption), this);
             box->setObjectName(QLatin1String(row.name));
             choiceBoxes_.emplace_back(row.field, box);
             side->addWidget(box);
@@ -141,27 +151,25 @@ void HowToPlay::ShowChoices(const ComfortChoices& choices) {
 
 void HowToPlay::ShowScores(const std::vector<ScoreRecord>& best, const ScoreRecord& list) {
     const Difficulty& played = list.Played;
-    QString text =
-        list.Board.empty()
-            ? QStringLiteral("いまの設定（水が出るまで %1 秒、水の速度 %2 ミリ秒、昇進 %3 点）")
-                  .arg(played.StartDelay / 1000)
-                  .arg(played.WaterInterval)
-                  .arg(played.AdvanceScore)
-            : QStringLiteral("今日の盤面（%1）")
-                  .arg(QDate::fromString(QString::fromStdString(list.Board), Qt::ISODate)
-                           .toString(QStringLiteral("yyyy/MM/dd")));
+    QString text = list.Board.empty()
+                       ? tr("いまの設定（水が出るまで %1 秒、水の速度 %2 ミリ秒、昇進 %3 点）")
+                             .arg(played.StartDelay / 1000)
+                             .arg(played.WaterInterval)
+                             .arg(played.AdvanceScore)
+                       : tr("今日の盤面（%1）")
+                             .arg(QDate::fromString(QString::fromStdString(list.Board), Qt::ISODate)
+                                      .toString(QStringLiteral("yyyy/MM/dd")));
     if (best.empty()) {
-        Scores->setText(text + QStringLiteral("の記録はまだありません。"));
+        Scores->setText(tr("%1の記録はまだありません。").arg(text));
         return;
     }
-    text += QStringLiteral("の最高点：<table cellspacing='0' cellpadding='1'>");
+    text = tr("%1の最高点：").arg(text) + QStringLiteral("<table cellspacing='0' cellpadding='1'>");
     int rank = 0;
     for (const ScoreRecord& r : best) {
         const QDateTime when =
             QDateTime::fromString(QString::fromStdString(r.Date), Qt::ISODate).toLocalTime();
-        text += QStringLiteral(
-                    "<tr><td align='right'>%1.</td><td align='right'>&nbsp;%2 点</td>"
-                    "<td>&nbsp;&nbsp;段階 %3</td><td>&nbsp;&nbsp;%4</td></tr>")
+        text += tr("<tr><td align='right'>%1.</td><td align='right'>&nbsp;%2 点</td>"
+                   "<td>&nbsp;&nbsp;段階 %3</td><td>&nbsp;&nbsp;%4</td></tr>")
                     .arg(++rank)
                     .arg(r.Score)
                     .arg(r.Stage)
