@@ -77,10 +77,6 @@
         <source>今日の盤面（その日はだれでも同じ盤面と同じパイプ）</source>
         <translation>Today&apos;s board (the same board and pipes for everyone that day)</translation>
     </message>
-    <message>
-        <source>ゲームの終わりにまとめを表示</source>
-        <translation>Show a summary at the end of a game</translation>
-    </message>
 </context>
 <context>
     <name>dromly::ComfortOverlays</name>
