@@ -145,7 +145,7 @@ std::string KeepAside(const std::string& path, std::string_view bytes) {
     for (int number = 1; number < 1000; ++number) {
         const std::string aside =
             path + ".bak" + (number == 1 ? std::string() : "-" + std::to_string(number));
-        const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return {};

@@ -27,8 +27,8 @@ ScoreKeeper::~ScoreKeeper() {
     while (TryNow() == ScoreFile::Outcome::Busy && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(kBusyRetryMs));
     if (!waiting_.empty())
-        std::fprintf(stderr, "dromly: %zu games of this run could not be added to %s\n",
-                     waiting_.size(), qUtf8Printable(file_.Path()));
+        std::fprintf(stderr, "dromly: %s: %zu of this run's games could not be added\n",
+                     qUtf8Printable(file_.Path()), waiting_.size());
 }
 
 const std::vector<ScoreRecord>& ScoreKeeper::Table() {

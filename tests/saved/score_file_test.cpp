@@ -295,7 +295,7 @@ TEST(ScoreFile, SomethingElseInThePlaceOfTheFileIsLeftAlone) {
     }
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_NE(told.find("is not a regular file"), std::string::npos) << told;
-    EXPECT_NE(told.find("1 games of this run could not be added"), std::string::npos) << told;
+    EXPECT_NE(told.find("1 of this run's games could not be added"), std::string::npos) << told;
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_FALSE(QFile::exists(path + ".bak"));
 }
