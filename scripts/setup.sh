@@ -33,9 +33,10 @@ game_packages=(
   qt6-wayland
 )
 # dpkg-buildpackage always asks for build-essential, whatever the package
-# itself needs.
+# itself needs; the package's build asks appstream whether the release's
+# validator warns of the game's missing homepage.
 package_packages=(
-  build-essential fakeroot lintian debhelper
+  build-essential fakeroot lintian debhelper appstream
 )
 # What the tests, the benchmarks and the sanitizer build use besides: the
 # PulseAudio daemon is only ever started by a test, on a private socket.
@@ -43,7 +44,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
   pulseaudio pulseaudio-utils sox
   xvfb xauth imagemagick xdotool strace
-  desktop-file-utils appstream
+  desktop-file-utils
   clang-format-22
   weston xwayland
   x11-utils man-db

@@ -87,7 +87,7 @@ expect() {
 echo "== what each command installs"
 expect "" cmake qt6-base-dev libpulse-dev libcanberra-pulse python3-fonttools dpkg-dev \
   not pulseaudio pipewire-pulse pulseaudio-utils libgtest-dev xvfb lintian debhelper build-essential
-expect --package qt6-base-dev build-essential debhelper lintian fakeroot not pulseaudio libgtest-dev xvfb
+expect --package qt6-base-dev build-essential debhelper lintian fakeroot appstream not pulseaudio libgtest-dev xvfb
 expect --tests qt6-base-dev debhelper lintian libgtest-dev libclang-rt-dev clang-format-22 pulseaudio xvfb
 run_setup --everything
 status=$?
