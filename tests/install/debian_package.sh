@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian packages with scripts/build-deb.sh (which packages the
-# set-up's build tree, so after ./test.sh's set-up it compiles nothing): the
-# program's and the architecture-independent one of its pictures and sound.
+# Builds the Debian packages with scripts/build-deb.sh (which builds them
+# from a clean export of the checkout, as Debian does, compiling the game
+# once more in a tree of its own: about a minute and a half on two cores):
+# the program's and the architecture-independent one of its pictures and
+# sound; the pictures and the sound must come out as the tested build drew them.
 # Runs lintian on both, checks their fields and their layout, unpacks both
 # with dpkg-deb -x and starts the unpacked launcher from an unrelated folder
 # on a virtual display: the main window must appear with no report of an
