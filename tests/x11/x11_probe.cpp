@@ -2,12 +2,17 @@
 // in WM_TRANSIENT_FOR and asks to be left off the task bar and the pager,
 // every time it is shown; the main window keeps its task-bar entry. Every
 // window carries the game's icon. The water's ticks reach the server, and
-// the backing store's record of them stays short.
+// the backing store's record of them stays short; whole games played one
+// after another show every tick and leave the server's memory as it was.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <string>
+#include <sys/socket.h>
 #include <thread>
 #include <vector>
 #include <xcb/xcb.h>
@@ -23,6 +28,7 @@
 
 #include "backing_store_image.h"
 #include "painted_regions.h"
+#include "path_player.h"
 #include "side_fixture.h"
 #include "store_record.h"
 #include "ui/main/board_surface.h"
@@ -317,6 +323,78 @@ TEST(UnderX, TheStoresRecordStaysShortAlongALongPath) {
     ShowAStaircase(w.form1, 100);
     EXPECT_EQ(WaitForTheBoard(w.form1, &first), 0) << "first at " << first;
     EXPECT_EQ(BoardAfterACover(w.form1, &first), 0) << "first at " << first;
+}
+
+// The bytes of shared memory the X server has mapped (segments of the
+// extension, made by the server or attached by it), read from its own
+// mappings; -1 if they cannot be read.
+long long ServerSharedMemory() {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (getsockopt(xcb_get_file_descriptor(Connection()), SOL_SOCKET, SO_PEERCRED, &peer,
+                   &length) != 0 ||
+        peer.pid <= 0)
+        return -1;
+    std::ifstream maps("/proc/" + std::to_string(peer.pid) + "/maps");
+    if (!maps) return -1;
+    long long bytes = 0;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/memfd:") == std::string::npos && line.find("/SYSV") == std::string::npos)
+            continue;
+        unsigned long long from = 0, to = 0;
+        char dash = 0;
+        std::istringstream(line) >> std::hex >> from >> dash >> to;
+        bytes += static_cast<long long>(to - from);
+    }
+    return bytes;
+}
+
+// Eight whole games, each with a path laid during the start delay and the
+// water hurried to its end: while the water runs and at each game's end the
+// server shows BackBuffer all over the uncovered board, the game goes on to
+// the next Start, and the server's shared memory is back to what it was
+// before the first.
+TEST(UnderX, WholeGamesShowEveryTickAndLeaveTheServersMemoryAsItWas) {
+    SideWindows w;
+    TForm1& form1 = w.form1;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
+    std::string first;
+    ASSERT_EQ(WaitForTheBoard(form1, &first), 0) << "first at " << first;
+    const long long memoryBefore = ServerSharedMemory();
+    ASSERT_GE(memoryBefore, 0) << "the server's mappings cannot be read";
+    // The toolkit's picture of the window, at least, lies in a segment.
+    ASSERT_GT(memoryBefore, 0) << "no segment found among the server's mappings";
+    PathPlayer player(form1);
+    int totalLooks = 0;
+    for (int game = 1; game <= 8; ++game) {
+        SCOPED_TRACE(testing::Message() << "game " << game);
+        QTest::mouseClick(form1.Button1, Qt::LeftButton);
+        ASSERT_TRUE(form1.Timer1.isActive()) << "Start began no game";
+        for (int piece = 0; piece < 12; ++piece) player.LayOnePiece();
+        const std::int64_t straightBefore = form1.PaintBox1->PixelsShownStraight();
+        QTest::keyClick(&form1, Qt::Key_F);  // no delay left, the water at 10 ms a tick
+        int looks = 0;
+        const QDeadlineTimer deadline(60'000);
+        while (form1.Timer2.isActive() && !deadline.hasExpired()) {
+            QTest::qWait(150);
+            if (!form1.Timer2.isActive()) break;
+            ++looks;
+            ASSERT_EQ(WaitForTheBoard(form1, &first), 0)
+                << "while the water runs, first at " << first;
+        }
+        ASSERT_FALSE(form1.Timer2.isActive()) << "the water still runs after 60 s";
+        ASSERT_TRUE(WaitUntil([&] { return form1.Button1->isEnabled(); }, 5000)) << "no game end";
+        totalLooks += looks;
+        EXPECT_GT(form1.PaintBox1->PixelsShownStraight() - straightBefore, 200)
+            << "the ticks were not shown straight";
+        QTest::qWait(300);  // the end's own repaints
+        ASSERT_EQ(WaitForTheBoard(form1, &first), 0) << "at the end, first at " << first;
+    }
+    EXPECT_GE(totalLooks, 40) << "the water ran too briefly to be looked at";
+    EXPECT_EQ(ServerSharedMemory(), memoryBefore);
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_TRUE(form1.windowHandle()->isExposed());
+    EXPECT_TRUE(w.reporter.reports.isEmpty());
 }
 
 }  // namespace
