@@ -166,7 +166,7 @@ check() {
     say "$release: ./play.sh's set-up FAILED after $(elapsed "$tests_started") at $head"
     return 1
   fi
-  if enter dpkg-query -W -f='${db:Status-Status}\n' pulseaudio 2>/dev/null | grep -qx installed; then
+  if [ "$(enter dpkg-query -W -f='${db:Status-Status}' pulseaudio 2>/dev/null)" = installed ]; then
     say "$release: ./play.sh installed pulseaudio at $head"
     return 1
   fi
@@ -175,7 +175,9 @@ check() {
   enter sh -c 'cd /root/dromly && QT_QPA_PLATFORM=offscreen exec ./play.sh' >"$log" 2>&1 &
   local play=$! game=no
   for _ in $(seq 240); do
-    processes_in_root | grep -q '^[0-9]* \.\./src/ui/dromly' && { game=yes; break; }
+    # (grep reads the whole list: with pipefail, a reader that stops at the
+    # first match fails the pipe)
+    grep -q '^[0-9]* \.\./src/ui/dromly' <<<"$(processes_in_root)" && { game=yes; break; }
     kill -0 $play 2>/dev/null || break
     sleep 0.5
   done

@@ -18,7 +18,7 @@ work=$(mktemp -d)
 chmod 700 "$work"
 pids=()
 bus_pid=
-# The processes PID started, and theirs, the youngest first, then PID.
+# Every descendant of PID, the deepest first, then PID itself.
 tree_of() {
   local child
   for child in $(awk -v p="$1" '{ sub(/^.*\) /, ""); if ($2 == p) { split(FILENAME, f, "/"); print f[3] } }' \
