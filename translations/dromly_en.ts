@@ -292,6 +292,26 @@
         <source>&lt;tr&gt;&lt;td align=&apos;right&apos;&gt;%1.&lt;/td&gt;&lt;td align=&apos;right&apos;&gt;&amp;nbsp;%2 点&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;段階 %3&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;%4&lt;/td&gt;&lt;/tr&gt;</source>
         <translation>&lt;tr&gt;&lt;td align=&apos;right&apos;&gt;%1.&lt;/td&gt;&lt;td align=&apos;right&apos;&gt;&amp;nbsp;%2 points&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;stage %3&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;%4&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
+    <message>
+        <source>言語 / Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>デスクトップに合わせる</source>
+        <translation>As the desktop&apos;s</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>次の起動から変わります。</source>
+        <translation>Takes effect at the next start.</translation>
+    </message>
 </context>
 <context>
     <name>dromly::Looks</name>

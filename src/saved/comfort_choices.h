@@ -35,11 +35,19 @@ namespace dromly {
 // (which its first choice turns on all at once), or a way of playing.
 enum class ChoiceGroup { Key, Guide, Play };
 
+// The language the player chose in "遊び方" over the desktop's: the one
+// choice that is neither on nor off, kept beside the rows under
+// kLanguageKey as "desktop", "ja" or "en" (LanguageValue). It takes effect
+// at the next start, since the pictures with words are read at the start.
+enum class LanguageChoice { Desktop, Japanese, English };
+inline constexpr const char* kLanguageKey = "comforts/language";
+
 // Muted silences every sound; each Show… shows one note over the board.
 struct ComfortChoices {
 #define DROMLY_CHOICE_FIELD(field, key, initial, caption, group) bool field = initial;
     DROMLY_COMFORT_CHOICES(DROMLY_CHOICE_FIELD)
 #undef DROMLY_CHOICE_FIELD
+    LanguageChoice Language = LanguageChoice::Desktop;
     friend bool operator==(const ComfortChoices&, const ComfortChoices&) = default;
 };
 

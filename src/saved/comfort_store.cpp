@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include <QDir>
@@ -29,6 +30,22 @@ bool IsComfortText(std::string_view text) {
 
 const char* ValueOf(bool on) {
     return on ? "true" : "false";
+}
+
+// The language's value in the file, and back.
+const char* LanguageValue(LanguageChoice choice) {
+    switch (choice) {
+        case LanguageChoice::Japanese: return "ja";
+        case LanguageChoice::English: return "en";
+        case LanguageChoice::Desktop: break;
+    }
+    return "desktop";
+}
+std::optional<LanguageChoice> LanguageOf(std::string_view value) {
+    for (const LanguageChoice choice :
+         {LanguageChoice::Desktop, LanguageChoice::Japanese, LanguageChoice::English})
+        if (value == LanguageValue(choice)) return choice;
+    return std::nullopt;
 }
 
 struct FileText {
@@ -88,6 +105,13 @@ void ComfortStore::TellUnusable(const QString& problem) {
                                   "and are not remembered"));
 }
 
+LanguageChoice ComfortStore::ChosenLanguage(const QString& path) {
+    const FileText file = ReadText(LinkedFile(QFile::encodeName(path).toStdString()));
+    const std::string* value =
+        file.state == FileText::Ours ? FindEntry(file.text.entries, kLanguageKey) : nullptr;
+    return value ? LanguageOf(*value).value_or(LanguageChoice::Desktop) : LanguageChoice::Desktop;
+}
+
 ComfortChoices ComfortStore::Read() {
     const FileText file = ReadText(LinkedFile(QFile::encodeName(path_).toStdString()));
     ComfortChoices choices;
@@ -106,6 +130,14 @@ ComfortChoices ComfortStore::Read() {
         if (!wrong.isEmpty())
             Tell(QStringLiteral("holds no true or false for %1; those start at their defaults")
                      .arg(wrong.join(QStringLiteral(", "))));
+        if (const std::string* value = FindEntry(file.text.entries, kLanguageKey)) {
+            if (const std::optional<LanguageChoice> chosen = LanguageOf(*value))
+                choices.Language = *chosen;
+            else
+                Tell(QStringLiteral("holds no desktop, ja or en for %1; the desktop's language "
+                                    "is spoken")
+                         .arg(QLatin1String(kLanguageKey)));
+        }
     }
     written_ = waiting_ = choices;
     return choices;
@@ -143,6 +175,8 @@ ComfortStore::Outcome ComfortStore::TryNow() {
         for (const ComfortChoiceRow& row : kComfortChoiceRows)
             if (waiting_.*row.field != written_.*row.field)
                 SetEntry(now.text.entries, row.key, ValueOf(waiting_.*row.field));
+        if (waiting_.Language != written_.Language)
+            SetEntry(now.text.entries, kLanguageKey, LanguageValue(waiting_.Language));
         if (const int cause = ReplaceWhole(file, FormatComfortText(now.text.entries)); cause != 0) {
             Tell(QStringLiteral("cannot be written (%1); the choices are kept until it can")
                      .arg(QString::fromStdString(FileCause(cause))));

@@ -40,6 +40,11 @@ public:
     ComfortChoices Read();
     // Writes the choices that differ from those last read or written.
     void Write(const ComfortChoices& choices);
+    // The language chosen in the file at `path`, read quietly (Read tells
+    // what is wrong with the file): the desktop's where the file does not
+    // say, or is no file of choices.
+    static LanguageChoice ChosenLanguage(const QString& path = DefaultPath());
+
     // Whether some change is still to be written.
     bool Waiting() const { return waiting_ != written_; }
 

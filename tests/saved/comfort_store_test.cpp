@@ -57,6 +57,38 @@ TEST(ComfortStore, EachChoiceIsRememberedOnItsOwn) {
               qEnvironmentVariable("XDG_CONFIG_HOME") + "/dromly/dromly.conf");
 }
 
+// The language, chosen in one run, is the next run's, read early and
+// quietly or with the rest; a value that names no language gives the
+// desktop's, with one line from the full read only.
+TEST(ComfortStore, TheLanguageChosenIsTheNextRunsAndAnUnknownOneTheDesktops) {
+    const QString path = ComfortStore().Path();
+    QFile::remove(path);
+    EXPECT_EQ(ComfortStore::ChosenLanguage(), LanguageChoice::Desktop);
+    for (const LanguageChoice language :
+         {LanguageChoice::English, LanguageChoice::Japanese, LanguageChoice::Desktop}) {
+        ComfortStore first;
+        ComfortChoices chosen = first.Read();
+        chosen.Language = language;
+        first.Write(chosen);
+        EXPECT_EQ(ComfortStore::ChosenLanguage(), language);
+        EXPECT_EQ(ComfortStore().Read(), chosen);
+    }
+    EXPECT_NE(Contents(path).indexOf("language=desktop"), -1) << Contents(path).toStdString();
+    for (const QByteArray& text :
+         {QByteArray("[comforts]\nlanguage=fr\nleak=true\n"), QByteArray("language=en\n")}) {
+        Write(path, text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ComfortStore::ChosenLanguage(), LanguageChoice::Desktop) << text.toStdString();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+    Write(path, "[comforts]\nlanguage=fr\nleak=true\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ComfortStore().Read().Language, LanguageChoice::Desktop);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(told), 1) << told;
+    EXPECT_NE(told.find("comforts/language"), std::string::npos) << told;
+}
+
 // Two runs at once, each changing a choice of its own: the file keeps both.
 TEST(ComfortStore, TwoRunsKeepEachOthersChoices) {
     ComfortStore one, two;

@@ -1,8 +1,9 @@
 #pragma once
 // Every text a window shows, from the widgets themselves: captions, labels,
-// titles and tooltips.
+// titles, tooltips and the items of a list to choose from.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,6 +22,8 @@ inline QString ShownTexts(QWidget& window) {
         if (auto* label = qobject_cast<QLabel*>(widget)) texts += label->text();
         if (auto* box = qobject_cast<QGroupBox*>(widget)) texts += box->title();
         if (auto* box = qobject_cast<QMessageBox*>(widget)) texts += box->text();
+        if (auto* box = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < box->count(); ++i) texts += box->itemText(i);
     }
     return texts;
 }

@@ -1,6 +1,7 @@
 // The game in English, as a player whose desktop speaks another language
 // meets it: no Japanese on any window, box or picture but the title; and
 // which desktops get which language.
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,11 +14,13 @@
 #include "game/stages.h"
 #include "picture_folder.h"
 #include "platform/player_language.h"
+#include "saved/comfort_store.h"
 #include "shown_texts.h"
 #include "ui/main/app_title.h"
 #include "ui/main/builtin_pictures.h"
 #include "ui/main/how_to_play.h"
 #include "ui/main/message_box_reporter.h"
+#include "ui/main/player_comforts.h"
 #include "ui/main/tform1.h"
 #include "ui/side/difficulty_picture.h"
 #include "ui/side/radio_group.h"
@@ -165,6 +168,33 @@ TEST_F(English, TheProgramsOwnPicturesAreLetteredInEnglish) {
     UseLanguage(Language::Japanese);
     EXPECT_NE(finished, FinishedPicture().toImage());
     EXPECT_NE(difficulty, DifficultyPicture());
+}
+
+// The choice in 遊び方 is kept for the next start, which the game reads
+// before anything else; the window shows it when opened again.
+TEST_F(English, TheLanguageChosenInHowToPlayIsKeptForTheNextStart) {
+    for (const LanguageChoice language :
+         {LanguageChoice::Japanese, LanguageChoice::English, LanguageChoice::Desktop}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        {
+            TForm1 form(&reporter);
+            form.comforts().ShowHowToPlay();
+            HowToPlay* help = form.comforts().HowToPlayWindow();
+            ASSERT_NE(help, nullptr);
+            EXPECT_EQ(help->LanguageBox->count(), 3);
+            help->LanguageBox->setCurrentIndex(static_cast<int>(language));
+        }
+        EXPECT_EQ(ComfortStore::ChosenLanguage(), language);
+        TForm1 again(&reporter);
+        again.comforts().ShowHowToPlay();
+        EXPECT_EQ(again.comforts().HowToPlayWindow()->LanguageBox->currentIndex(),
+                  static_cast<int>(language));
+    }
+    UseLanguage(Language::Japanese);
+    HowToPlay help(nullptr);
+    EXPECT_EQ(help.LanguageBox->itemText(1).toStdString(), "日本語");
+    EXPECT_EQ(help.LanguageBox->itemText(2).toStdString(), "English");
+    EXPECT_TRUE(ShownTexts(help).contains(QStringLiteral("言語 / Language")));
 }
 
 // Back in Japanese, everything is as it always was.

@@ -1,6 +1,7 @@
 #include "how_to_play.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -122,6 +123,8 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
         }
     }
     side->addSpacing(10);
+    AddLanguageChoice(*side);
+    side->addSpacing(10);
     side->addWidget(scoresHeading);
     side->addWidget(Scores);
     side->addStretch();
@@ -139,6 +142,19 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
     ShowScores({}, {});
 }
 
+// Its heading names it in both languages, so that a player who reads only
+// one of them finds it whichever the game speaks; each language is named
+// in the language the game speaks.
+void HowToPlay::AddLanguageChoice(QVBoxLayout& side) {
+    side.addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(tr("言語 / Language")), this));
+    LanguageBox = new QComboBox(this);
+    LanguageBox->setObjectName(QStringLiteral("Language"));
+    // In the order of LanguageChoice.
+    LanguageBox->addItems({tr("デスクトップに合わせる"), tr("日本語"), tr("English")});
+    side.addWidget(LanguageBox);
+    side.addWidget(new QLabel(tr("次の起動から変わります。"), this));
+}
+
 QCheckBox* HowToPlay::ChoiceBox(ComfortChoice field) const {
     for (const auto& [each, box] : choiceBoxes_)
         if (each == field) return box;
@@ -147,6 +163,7 @@ QCheckBox* HowToPlay::ChoiceBox(ComfortChoice field) const {
 
 void HowToPlay::ShowChoices(const ComfortChoices& choices) {
     for (const auto& [field, box] : choiceBoxes_) box->setChecked(choices.*field);
+    LanguageBox->setCurrentIndex(static_cast<int>(choices.Language));
 }
 
 void HowToPlay::ShowScores(const std::vector<ScoreRecord>& best, const ScoreRecord& list) {

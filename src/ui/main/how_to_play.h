@@ -12,6 +12,8 @@
 #include "saved/score_table.h"
 
 class QCheckBox;
+class QComboBox;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -37,12 +39,17 @@ public:
     void ShowChoices(const ComfortChoices& choices);
 
     QLabel* Scores = nullptr;  // the best games, under "記録"
+    // The language, under "言語 / Language": its items in the order of
+    // LanguageChoice.
+    QComboBox* LanguageBox = nullptr;
     QPushButton* CloseButton = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void AddLanguageChoice(QVBoxLayout& side);
+
     std::vector<std::pair<ComfortChoice, QCheckBox*>> choiceBoxes_;
 };
 

@@ -11,9 +11,24 @@
 #include "platform/player_language.h"
 #include "platform/start_up_reads.h"
 #include "platform_choice.h"
+#include "saved/comfort_store.h"
 #include "text_locale.h"
 #include "tform1.h"
 #include "x_resources.h"
+
+namespace {
+
+// The language the player chose in "遊び方" last time, else the desktop's.
+dromly::Language StartingLanguage() {
+    switch (dromly::ComfortStore::ChosenLanguage()) {
+        case dromly::LanguageChoice::Japanese: return dromly::Language::Japanese;
+        case dromly::LanguageChoice::English: return dromly::Language::English;
+        case dromly::LanguageChoice::Desktop: break;
+    }
+    return dromly::DesktopLanguage();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // Every block of 128 KiB or more (the pictures) in a mapping of its own,
@@ -23,7 +38,7 @@ int main(int argc, char* argv[]) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     dromly::ChoosePlatformFromEnvironment();
     // The language first: the pictures read below are named in it.
-    dromly::UseLanguage(dromly::DesktopLanguage());
+    dromly::UseLanguage(StartingLanguage());
     // The fonts' set-up and the pictures are read on a thread of their own
     // while the toolkit connects to the display, for the scale its screen is
     // expected to have.

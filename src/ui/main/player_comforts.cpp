@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 
 #include "board_surface.h"
@@ -151,6 +152,13 @@ void PlayerComforts::BuildHowToPlay() {
         if (QCheckBox* box = howToPlay_->ChoiceBox(row.field))
             connect(box, &QCheckBox::toggled, this,
                     [this, field = row.field](bool on) { SetChoice(field, on); });
+    connect(howToPlay_->LanguageBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        ComfortChoices chosen = choices_;
+        chosen.Language = static_cast<LanguageChoice>(index);
+        if (chosen == choices_) return;
+        choices_ = chosen;
+        saved_.KeepChoices(choices_);
+    });
     keys_.Watch(*howToPlay_, KeyPlace::Help);
     connect(howToPlay_, &QDialog::finished, this, &PlayerComforts::HowToPlayClosed);
 }
