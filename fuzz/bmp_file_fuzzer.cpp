@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     dromly::LargestBmpFile(kListed);
     if (!sane) std::abort();
     const dromly::BmpShape shape = dromly::ProbeBmp({data, size}, kListed);
-    if (shape.size != image.size() || shape.problem != result.problem) std::abort();
+    const dromly::BmpShape read = dromly::ShapeOf(result);
+    if (shape.size != read.size || shape.problem != read.problem) std::abort();
     return 0;
 }

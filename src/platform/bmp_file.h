@@ -48,6 +48,8 @@ struct BmpShape {
 // a pixel (a dense screen shows a file's double copy, but the file itself
 // must still be usable); any other layout is decoded and let go.
 BmpShape ProbeBmp(std::span<const std::uint8_t> bytes, PictureSize size);
+// The shape of what reading gave.
+BmpShape ShapeOf(const BmpResult& read);
 BmpShape ProbeBmpFile(const QString& path, PictureSize size);
 
 }  // namespace dromly

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,27 @@ FileBytes ReadRegularFile(const std::string& path, std::size_t limit);
 // the descriptor itself must be a regular file, whatever its name was when
 // it was opened.
 FileBytes ReadRegularFile(int descriptor, std::size_t limit);
+
+// A file opened as ReadRegularFile opens it, for a reader that takes it a
+// piece at a time instead of holding it whole.
+class RegularFilePieces {
+public:
+    explicit RegularFilePieces(const std::string& path);
+    ~RegularFilePieces();
+    RegularFilePieces(const RegularFilePieces&) = delete;
+    RegularFilePieces& operator=(const RegularFilePieces&) = delete;
+
+    FileProblem problem() const { return problem_; }
+    // Its size when it was opened.
+    std::uint64_t size() const { return size_; }
+    // Fills `to` as far as the file goes, and says how much it filled: less
+    // only at the file's end, or on a failure, which problem() then names.
+    std::size_t Read(std::span<std::uint8_t> to);
+
+private:
+    int descriptor_ = -1;
+    FileProblem problem_ = FileProblem::None;
+    std::uint64_t size_ = 0;
+};
 
 }  // namespace dromly

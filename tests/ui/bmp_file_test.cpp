@@ -147,9 +147,63 @@ TEST(BmpFile, AProbeFindsThePicturesSizeAsTheReaderWould) {
             static_cast<std::size_t>(bytes.size()));
         const BmpResult read = DecodeBmp(view, {89, 56});
         const BmpShape shape = ProbeBmp(view, {89, 56});
-        EXPECT_EQ(shape.size, read.image.size()) << bytes.size() << " bytes";
+        EXPECT_EQ(shape.size, ShapeOf(read).size) << bytes.size() << " bytes";
         EXPECT_EQ(shape.problem, read.problem) << bytes.size() << " bytes";
     }
+}
+
+// A file longer than the reader's piece (64 KiB) goes a piece at a time when
+// it is in the plain layout: whatever it holds, it reads as the same bytes
+// held whole, and a check without its pixels says the same of it.
+TEST(BmpFile, AFileReadInPiecesReadsAsTheSameBytesHeldWhole) {
+    PictureFolder folder;
+    // Rows of 604 bytes, 90,654 in all, in a file made for a taller picture:
+    // room for its pixels to start past the first piece.
+    constexpr PictureSize kSize{201, 250};
+    const auto largest = static_cast<qsizetype>(LargestBmpFile(kSize));
+    const QByteArray bottomUp = Bmp24(201, 150, false);
+    const QByteArray topDown = Bmp24(201, 150, true);
+    ASSERT_GT(bottomUp.size(), 64 * 1024);
+    // The pixels further on, after a gap the offset skips.
+    const auto movedTo = [&](qint32 offset) {
+        QByteArray bytes = bottomUp.left(54) + QByteArray(offset - 54, '\x5a') + bottomUp.mid(54);
+        for (int i = 0; i < 4; ++i) bytes[10 + i] = char(offset >> (8 * i) & 0xff);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"bottom-up", bottomUp, true},
+        {"top-down", topDown, true},
+        {"one byte short", bottomUp.left(bottomUp.size() - 1), false},
+        {"a row short", topDown.left(topDown.size() - 604), false},
+        {"cut inside the first piece", bottomUp.left(70 * 1024), false},
+        {"padded to the largest", bottomUp + QByteArray(largest - bottomUp.size(), '\0'), true},
+        {"a byte past the largest", bottomUp + QByteArray(largest + 1 - bottomUp.size(), '\0'),
+         false},
+        {"pixels after a gap", movedTo(1078), true},
+        {"pixels past the first piece", movedTo(70 * 1024), true},
+    };
+    for (const Case& c : cases) {
+        folder.Write("large.bmp", c.bytes);
+        const std::span<const std::uint8_t> whole(
+            reinterpret_cast<const std::uint8_t*>(c.bytes.data()),
+            static_cast<std::size_t>(std::min(c.bytes.size(), largest + 1)));
+        const BmpResult expected = DecodeBmp(whole, kSize);
+        const BmpResult read = ReadBmpFile(QStringLiteral("large.bmp"), kSize);
+        EXPECT_EQ(read.image, expected.image) << c.name;
+        EXPECT_EQ(!read.image.isNull(), c.picture) << c.name;
+        EXPECT_EQ(read.problem.toStdString(), expected.problem.toStdString()) << c.name;
+        const BmpShape shape = ProbeBmpFile(QStringLiteral("large.bmp"), kSize);
+        EXPECT_EQ(shape.size, ShapeOf(expected).size) << c.name;
+        EXPECT_EQ(shape.problem.toStdString(), expected.problem.toStdString()) << c.name;
+    }
+    folder.Write("large.bmp", topDown);
+    const BmpResult read = ReadBmpFile(QStringLiteral("large.bmp"), kSize);
+    EXPECT_EQ(read.image, QImage::fromData(topDown, "BMP").convertToFormat(QImage::Format_RGB32));
 }
 
 // Rows of an odd width end in padding, which the size check must count: an
