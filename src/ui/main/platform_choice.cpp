@@ -5,17 +5,18 @@
 namespace dromly {
 
 QByteArray ChoosePlatform(const QByteArray& requested, const QByteArray& display,
-                          const QByteArray& waylandDisplay) {
+                          const QByteArray& waylandDisplay, const QByteArray& sessionType) {
     if (!requested.isEmpty()) return requested;
-    if (!display.isEmpty()) return waylandDisplay.isEmpty() ? "xcb" : "xcb;wayland";
-    if (!waylandDisplay.isEmpty()) return "wayland";
+    const bool waylandSession = !waylandDisplay.isEmpty() || sessionType == "wayland";
+    if (waylandSession) return display.isEmpty() ? "wayland" : "wayland;xcb";
+    if (!display.isEmpty()) return "xcb";
     return {};
 }
 
 void ChoosePlatformFromEnvironment() {
     const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
-    const QByteArray chosen =
-        ChoosePlatform(requested, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    const QByteArray chosen = ChoosePlatform(
+        requested, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"));
     if (chosen != requested) qputenv("QT_QPA_PLATFORM", chosen);
 }
 

@@ -5,13 +5,15 @@
 
 namespace dromly {
 
-// Under X (a DISPLAY, also XWayland's) the game's windows can be centred and
-// kept on top as it wants them, so X is preferred whenever it is there, with
-// Wayland behind it for a session whose X server will not answer. Without X
-// the toolkit's own choice, Wayland, stands. The player's QT_QPA_PLATFORM
-// always wins. An empty result leaves the toolkit's default.
+// In a Wayland session (a WAYLAND_DISPLAY, or XDG_SESSION_TYPE=wayland) the
+// game is a Wayland client: the compositor then hands it the screen's own
+// scale, where through XWayland it gets a screen of scale 1 that the
+// compositor enlarges, blurred. X stands behind it for a session whose
+// compositor cannot be reached. Under X alone the game runs on X. The
+// player's QT_QPA_PLATFORM always wins. An empty result leaves the toolkit's
+// default.
 QByteArray ChoosePlatform(const QByteArray& requested, const QByteArray& display,
-                          const QByteArray& waylandDisplay);
+                          const QByteArray& waylandDisplay, const QByteArray& sessionType);
 
 // The same, read from and written to the environment, before the toolkit starts.
 void ChoosePlatformFromEnvironment();
