@@ -46,7 +46,13 @@ protected:
             case QEvent::Resize:
             case QEvent::Expose:
             case QEvent::WindowActivate:
-                if (window_.frameGeometry().size() != window_.size()) {
+            case QEvent::WindowStateChange:
+                // A window the desktop made fullscreen or maximised first
+                // stays where the desktop put it: a move would end that.
+                if (window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) {
+                    window_.removeEventFilter(this);
+                    deleteLater();
+                } else if (window_.frameGeometry().size() != window_.size()) {
                     window_.removeEventFilter(this);
                     CentreByFrame(window_, centre_);
                     deleteLater();

@@ -8,14 +8,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
 
 #include "app_icon.h"
 #include "app_title.h"
 #include "board_surface.h"
 #include "builtin_pictures.h"
 #include "destroyed_window.h"
+#include "fullscreen_size.h"
 #include "game/panel_places.h"
 #include "message_box_reporter.h"
 #include "platform/japanese_fonts.h"
@@ -56,7 +55,7 @@ TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
     setWindowTitle(kMainCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientWidth, kClientHeight);
+    KeepFixedSizeExceptFullScreen(*this, {kClientWidth, kClientHeight});
     setFont(JapaneseFont(kWindowFace, kWindowFontPixels));
     BuildControls();
     // Pictures are held at the density of the screen the window is made on.
@@ -290,52 +289,6 @@ void TForm1::FitToWindow(bool always) {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FitToWindow();
-    RedrawEverything();
-}
-
-// Whatever makes the window fullscreen (a window menu, a shortcut, another
-// client, a compositor that shows every window so), the game's fixed size
-// gives way while it lasts: a window manager keeps a window of fixed size at
-// that size, in a corner or on a black screen. Leaving fixes it again.
-void TForm1::FollowFullScreen() {
-    const bool fullScreen = isFullScreen();
-    if (fullScreen == sizeLifted_) return;
-    sizeLifted_ = fullScreen;
-    if (!fullScreen) {
-        // An X window manager frames the window anew as it leaves fullscreen,
-        // while the window is still resizable: with a handle to resize it by.
-        // It frames it again only when the size changes, so the window takes
-        // one row less for a moment, then its own size.
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            setFixedSize(kClientWidth, kClientHeight - 1);
-        setFixedSize(kClientWidth, kClientHeight);
-        RedrawEverything();
-        return;
-    }
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // An X window manager answers the new size hints with the screen's size
-    // (and takes a request for a size of the window's own as one to leave
-    // fullscreen). A Wayland compositor sent its size with the fullscreen
-    // state, which the toolkit cut to the fixed size, and need not send it
-    // again: the window takes it itself. The widget's own resize would take
-    // the window out of fullscreen.
-    QWindow* handle = windowHandle();
-    const QScreen* shownOn = screen();
-    if (handle && shownOn && QGuiApplication::platformName() != QLatin1String("xcb"))
-        handle->resize(shownOn->geometry().size());
-    RedrawEverything();
-}
-
-// After a change of size or state the window asks for every one of its
-// controls to be drawn anew: a compositor may hand the window a new surface
-// that holds nothing of the old one, and the toolkit then redraws the
-// window itself but not always the controls on it.
-void TForm1::RedrawEverything() {
-    update();
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (!control->isWindow()) control->update();
-    }
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
@@ -398,13 +351,9 @@ QTimer& TForm1::timer(TimerId id) {
     return Timer1;
 }
 
-// A game left in a minimised window waits, paused, until the player resumes
-// it; a window made fullscreen or left so takes its new size.
+// A game left in a minimised window waits, paused, until the player resumes it.
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) {
-        if (isMinimized()) comforts_->WindowMinimised();
-        FollowFullScreen();
-    }
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) comforts_->WindowMinimised();
     QWidget::changeEvent(event);
 }
 

@@ -120,8 +120,6 @@ private:
     // The game at the largest whole scale, centred on a plain surround, in a
     // window made larger than the game (fullscreen); as laid out otherwise.
     void FitToWindow(bool always = false);
-    void FollowFullScreen();
-    void RedrawEverything();
     // The density the game's pictures are shown at: the screen's ratio times
     // the game's scale in the window.
     double ShownRatio() const { return devicePixelRatioF() * stage_.scale; }
@@ -137,7 +135,6 @@ private:
     std::vector<Placement> placements_;
     QSize arrowIconSize_;
     StageFit stage_;
-    bool sizeLifted_ = false;  // the fixed size given way to a fullscreen window
     // While the board shows at a density above the pictures' own (a
     // fullscreen window at 2 or more), the same pictures at that density,
     // drawn on alongside them; BackBuffer stays exact for the normal window.

@@ -1,0 +1,162 @@
+#include "fullscreen_size.h"
+
+#include <cmath>
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace dromly {
+namespace {
+
+bool UnderX() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+class FixedSizeKeeper final : public QObject, public QAbstractNativeEventFilter {
+public:
+    FixedSizeKeeper(QWidget& window, QSize size) : QObject(&window), window_(window), size_(size) {
+        window.setFixedSize(size);
+        window.installEventFilter(this);
+        if (UnderX()) QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FixedSizeKeeper() override {
+        if (UnderX()) QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    // The X server's word of the window's new size, for the steps back from
+    // fullscreen; each step follows once the toolkit has taken the size in.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (step_ == Step::None || type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return false;
+        const auto* configured = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        const QWindow* handle = window_.windowHandle();
+        if (!handle || !handle->handle() || configured->window != handle->winId()) return false;
+        const int height = configured->height;
+        if ((step_ == Step::AwaitingNormal && height <= DeviceHeight(size_)) ||
+            (step_ == Step::AwaitingReframed && height == DeviceHeight(Reframed()))) {
+            const int awaited = awaited_;
+            QMetaObject::invokeMethod(
+                this, [this, awaited] { NextStep(awaited); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::WindowStateChange:
+                FollowState();
+                RedrawEverything();
+                break;
+            case QEvent::Resize: RedrawEverything(); break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    // Back from fullscreen under X: the window manager's own size for the
+    // window first, then one row less, then the window's size (Restore).
+    enum class Step { None, AwaitingNormal, AwaitingReframed };
+
+    void FollowState() {
+        const bool fullScreen = window_.isFullScreen();
+        if (fullScreen == lifted_) return;
+        lifted_ = fullScreen;
+        fullScreen ? Lift() : Restore();
+    }
+
+    void Lift() {
+        Await(Step::None);
+        window_.setMinimumSize(0, 0);
+        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // An X window manager answers the new size hints with the screen's
+        // size (and takes a request for a size of the window's own as one to
+        // leave fullscreen). A Wayland compositor sent its size with the
+        // fullscreen state, which the toolkit cut to the fixed size, and need
+        // not send it again: the window takes it itself. The widget's own
+        // resize would take the window out of fullscreen.
+        QWindow* handle = window_.windowHandle();
+        const QScreen* shownOn = window_.screen();
+        if (handle && shownOn && !UnderX()) handle->resize(shownOn->geometry().size());
+    }
+
+    // An X window manager frames the window anew as it leaves fullscreen,
+    // while the window may still be resized: with a handle to resize it by
+    // (openbox). It frames it again only when the size changes, so the window
+    // takes one row less and then its own size. Every request names the
+    // window's place too, as the toolkit knows it: each waits until the X
+    // server has told the toolkit the window's last size and place (or a
+    // moment, if it does not), or the window would go back to the corner it
+    // had in fullscreen. Two requests at once would reach the manager as
+    // one, of no change in size.
+    void Restore() {
+        if (!UnderX()) {
+            window_.setFixedSize(size_);
+            return;
+        }
+        if (window_.height() > size_.height())
+            Await(Step::AwaitingNormal);
+        else
+            Reframe();
+    }
+
+    void Reframe() {
+        Await(Step::AwaitingReframed);
+        window_.setFixedSize(Reframed());
+    }
+
+    void NextStep(int awaited) {
+        if (awaited != awaited_ || lifted_) return;  // a step overtaken by another
+        if (step_ == Step::AwaitingNormal) {
+            Reframe();
+        } else if (step_ == Step::AwaitingReframed) {
+            Await(Step::None);
+            window_.setFixedSize(size_);
+        }
+    }
+
+    void Await(Step step) {
+        step_ = step;
+        const int awaited = ++awaited_;
+        if (step != Step::None)
+            QTimer::singleShot(kLongestWait, this, [this, awaited] { NextStep(awaited); });
+    }
+
+    QSize Reframed() const { return size_ - QSize(0, 1); }
+    int DeviceHeight(QSize size) const {
+        return static_cast<int>(std::lround(size.height() * window_.devicePixelRatioF()));
+    }
+
+    // A compositor may hand the window a new surface that holds nothing of
+    // the old one, and the toolkit then redraws the window itself but not
+    // always the controls on it.
+    void RedrawEverything() {
+        window_.update();
+        for (QWidget* control : window_.findChildren<QWidget*>())
+            if (!control->isWindow()) control->update();
+    }
+
+    static constexpr int kLongestWait = 1000;  // ms, for the X server's word of a size
+    QWidget& window_;
+    const QSize size_;
+    bool lifted_ = false;  // the fixed size given way to fullscreen
+    Step step_ = Step::None;
+    int awaited_ = 0;  // which wait the step is, so that an earlier one's time-out passes
+};
+
+}  // namespace
+
+void KeepFixedSizeExceptFullScreen(QWidget& window, QSize size) {
+    new FixedSizeKeeper(window, size);
+}
+
+}  // namespace dromly
