@@ -31,6 +31,8 @@ cleanup() {
 trap cleanup EXIT
 export HOME=$work XDG_RUNTIME_DIR=$work
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+export LC_ALL=C.UTF-8  # the game in Japanese, whatever the caller's locale
+unset LANGUAGE
 unset QT_QPA_PLATFORM XDG_SESSION_TYPE WAYLAND_DISPLAY
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

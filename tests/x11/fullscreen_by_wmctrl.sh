@@ -28,6 +28,8 @@ cleanup() {
 trap cleanup EXIT
 export HOME=$work XDG_RUNTIME_DIR=$work
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+export LC_ALL=C.UTF-8  # the game in Japanese, whatever the caller's locale
+unset LANGUAGE
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -94,7 +96,12 @@ for _ in $(seq 20); do  # its picture comes after its size
 done
 echo "after leaving fullscreen, $(differing normal left) pixels of the framed window differ"
 [ "$(differing normal left)" = 0 ] || fail "the normal window did not come back as it was"
-[ "$(differing normal left)" = 0 ] || { xwininfo -id "$frame" | grep -E 'geometry|Map State'; xwininfo -id "$main" | grep -E 'geometry|Absolute'; xprop -id "$main" _NET_WM_STATE WM_NORMAL_HINTS _NET_FRAME_EXTENTS; xwininfo -id "$main" -tree | grep -i parent; echo "frame $frame"; }
+[ "$(differing normal left)" = 0 ] || {
+  echo "the frame, then the window:"
+  xwininfo -id "$frame" | grep -E 'geometry'
+  xwininfo -id "$main" | grep -E 'geometry'
+  xprop -id "$main" _NET_WM_STATE WM_NORMAL_HINTS
+}
 
 # Presses in fullscreen: the game at 2x at (201, 45).
 wmctrl -i -r "$main" -b add,fullscreen
