@@ -58,7 +58,7 @@ Xvfb "$display" -screen 0 2560x2048x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE  # the game on this Xvfb, whatever the caller's session
 
 # The game and the bare window run in a home and user folders of their own
 # (set after the build, which keeps the caller's compiler cache): a
