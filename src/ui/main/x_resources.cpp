@@ -1,5 +1,6 @@
 #include "x_resources.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
