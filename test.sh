@@ -18,8 +18,9 @@ scripts/check-sources.sh || status=1
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 
-# Packages the tree just tested (nothing more is compiled), runs lintian and
-# starts the unpacked game.
+# Builds the packages from a clean export, as Debian does (the game is
+# compiled once more, in build/deb/), runs lintian and starts the unpacked
+# game.
 echo "== Debian package"
 tests/install/debian_package.sh || status=1
 
