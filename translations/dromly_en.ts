@@ -377,16 +377,20 @@
         <translation>Start</translation>
     </message>
     <message>
-        <source>ゲーム開始</source>
-        <translation>Start a game</translation>
-    </message>
-    <message>
         <source>次のパイプを選択</source>
         <translation>Skip the next pipe</translation>
     </message>
     <message>
         <source>設定</source>
         <translation>Setup</translation>
+    </message>
+    <message>
+        <source>ゲーム開始（F1 で遊び方）</source>
+        <translation>Start a game (F1: how to play)</translation>
+    </message>
+    <message>
+        <source>難易度と背景、パイプの設定（F1 で遊び方）</source>
+        <translation>Difficulty, background and pipes (F1: how to play)</translation>
     </message>
 </context>
 <context>

@@ -27,13 +27,15 @@
     ROW(TodaysBoard, "comforts/todays-board", false,                                        \
         QT_TRANSLATE_NOOP("dromly::ComfortChoices",                                         \
                           "今日の盤面（その日はだれでも同じ盤面と同じパイプ）"),            \
-        Play)
+        Play)                                                                               \
+    ROW(SawHowToPlay, "comforts/saw-how-to-play", false, nullptr, Kept)
 
 namespace dromly {
 
 // Where a choice stands in "遊び方": set by a key only, one of the guides
-// (which its first choice turns on all at once), or a way of playing.
-enum class ChoiceGroup { Key, Guide, Play };
+// (which its first choice turns on all at once), a way of playing, or kept
+// by the game itself (that the first run's "遊び方" has been shown).
+enum class ChoiceGroup { Key, Guide, Play, Kept };
 
 // The language the player chose in "遊び方" over the desktop's: the one
 // choice that is neither on nor off, kept beside the rows under

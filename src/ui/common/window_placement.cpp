@@ -1,5 +1,6 @@
 #include "window_placement.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -90,6 +91,61 @@ void CentreOver(QWidget& window, const QWidget& over) {
         return over.frameGeometry().center();
     };
     PlaceCentred(window, centre, true);
+}
+
+namespace {
+
+// `length` of a window starting at `at`, moved as little as keeps it within
+// [low, high).
+int Within(int at, int length, int low, int high) {
+    return std::max(low, std::min(at, high - length));
+}
+
+}  // namespace
+
+BesidePlaces PlacesBeside(QRect mainFrame, QSize sideFrame, QRect available) {
+    const int right = available.left() + available.width();
+    const int bottom = available.top() + available.height();
+    BesidePlaces places{mainFrame.topLeft(), {}, false};
+    if (mainFrame.width() + kBesideGap + sideFrame.width() <= available.width()) {
+        const int pair = mainFrame.width() + kBesideGap + sideFrame.width();
+        const bool roomRight = mainFrame.left() + pair <= right;
+        const bool roomLeft = mainFrame.left() - kBesideGap - sideFrame.width() >= available.left();
+        if (!roomRight && !roomLeft)
+            places.main.setX(Within(mainFrame.left(), pair, available.left(), right));
+        const int sideX = roomRight || !roomLeft ? places.main.x() + mainFrame.width() + kBesideGap
+                                                 : places.main.x() - kBesideGap - sideFrame.width();
+        const int sideY = Within(places.main.y(), sideFrame.height(), available.top(), bottom);
+        places.side = {sideX, sideY};
+        return places;
+    }
+    if (mainFrame.height() + kBesideGap + sideFrame.height() <= available.height()) {
+        const int pair = mainFrame.height() + kBesideGap + sideFrame.height();
+        const bool roomBelow = mainFrame.top() + pair <= bottom;
+        const bool roomAbove = mainFrame.top() - kBesideGap - sideFrame.height() >= available.top();
+        if (!roomBelow && !roomAbove)
+            places.main.setY(Within(mainFrame.top(), pair, available.top(), bottom));
+        const int sideY = roomBelow || !roomAbove
+                              ? places.main.y() + mainFrame.height() + kBesideGap
+                              : places.main.y() - kBesideGap - sideFrame.height();
+        places.side = {Within(places.main.x(), sideFrame.width(), available.left(), right), sideY};
+        return places;
+    }
+    places.covers = true;
+    places.side = {right - sideFrame.width(),
+                   Within(mainFrame.top(), sideFrame.height(), available.top(), bottom)};
+    return places;
+}
+
+void PlaceBeside(QWidget& window, QWidget& main) {
+    const QScreen* screen = main.screen();
+    if (!screen) return;
+    const QRect mainFrame = main.frameGeometry();
+    const QSize margins = mainFrame.size() - main.size();
+    const QSize sideFrame = window.size() + margins;
+    const BesidePlaces places = PlacesBeside(mainFrame, sideFrame, screen->availableGeometry());
+    if (places.main != mainFrame.topLeft()) main.move(places.main);
+    window.move(places.side);
 }
 
 void CentreOnFirstShow(QWidget& window, bool& placed) {

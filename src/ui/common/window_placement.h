@@ -16,6 +16,25 @@ void CentreOnScreen(QWidget& window);
 // frame once that is known (shown, or framed by an X window manager).
 void CentreOver(QWidget& window, const QWidget& over);
 
+// Where a window goes beside the main window so that it covers none of it:
+// the frames' top left corners. Beside it on the right, else on the left,
+// else below, else above, the main window moved within `available` (the
+// screen's free area) as little as makes room; where the screen has no room
+// for the two side by side or one above the other, `covers` says so and the
+// window goes to the right edge of the screen, the main window left as it is.
+struct BesidePlaces {
+    QPoint main;
+    QPoint side;
+    bool covers = false;
+    friend bool operator==(const BesidePlaces&, const BesidePlaces&) = default;
+};
+BesidePlaces PlacesBeside(QRect mainFrame, QSize sideFrame, QRect available);
+inline constexpr int kBesideGap = 8;
+
+// Places `window`, a window of the game's own, beside `main` as PlacesBeside
+// has it, its frame taken to be as wide as the main window's.
+void PlaceBeside(QWidget& window, QWidget& main);
+
 // For a showEvent: centres the window on its first showing only, so that a
 // window the player has moved comes back where they left it.
 void CentreOnFirstShow(QWidget& window, bool& placed);

@@ -45,6 +45,8 @@ public:
     // scale. Presses still name the game's own pixels.
     void ShowAtScale(int scale, const Picture& backBuffer);
     int Scale() const { return scale_; }
+    // Whether it has painted yet (FirstPainted has been sent).
+    bool Painted() const { return painted_; }
 
 Q_SIGNALS:
     void Pressed(int x, int y);

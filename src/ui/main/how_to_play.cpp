@@ -111,15 +111,25 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
         {ChoiceGroup::Guide, shownHeading},
         {ChoiceGroup::Play, new QLabel(QStringLiteral("<b>%1</b>").arg(tr("遊び")), this)},
     };
+    EveryGuide = new QCheckBox(QStringLiteral("すべての案内を表示"), this);
+    EveryGuide->setObjectName(QStringLiteral("EveryGuide"));
+    QFont bold = EveryGuide->font();
+    bold.setBold(true);
+    EveryGuide->setFont(bold);
     for (const auto& [group, heading] : groups) {
         if (group != ChoiceGroup::Guide) side->addSpacing(10);
         side->addWidget(heading);
+        if (group == ChoiceGroup::Guide) side->addWidget(EveryGuide);
         for (const ComfortChoiceRow& row : kComfortChoiceRows) {
             if (!row.caption || row.group != group) continue;
             auto* box = new QCheckBox(ChoiceCaption(row.caption), this);
             box->setObjectName(QLatin1String(row.name));
             choiceBoxes_.emplace_back(row.field, box);
-            side->addWidget(box);
+            // The single guides stand under the one that turns on them all.
+            auto* line = new QHBoxLayout;
+            if (group == ChoiceGroup::Guide) line->addSpacing(18);
+            line->addWidget(box);
+            side->addLayout(line);
         }
     }
     side->addSpacing(10);
@@ -162,6 +172,10 @@ QCheckBox* HowToPlay::ChoiceBox(ComfortChoice field) const {
 }
 
 void HowToPlay::ShowChoices(const ComfortChoices& choices) {
+    bool every = true;
+    for (const ComfortChoiceRow& row : kComfortChoiceRows)
+        if (row.group == ChoiceGroup::Guide) every = every && choices.*row.field;
+    EveryGuide->setChecked(every);
     for (const auto& [field, box] : choiceBoxes_) box->setChecked(choices.*field);
     LanguageBox->setCurrentIndex(static_cast<int>(choices.Language));
 }

@@ -35,6 +35,9 @@ public:
     // The check box of each choice whose row has a caption, in the rows'
     // order, named for its field; null for a choice without one.
     QCheckBox* ChoiceBox(ComfortChoice field) const;
+    // At the top of the guides: checked while every guide is on; a click
+    // turns them all on, or all off.
+    QCheckBox* EveryGuide = nullptr;
     // The boxes checked as `choices` has them.
     void ShowChoices(const ComfortChoices& choices);
 

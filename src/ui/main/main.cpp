@@ -11,6 +11,7 @@
 #include "platform/player_language.h"
 #include "platform/start_up_reads.h"
 #include "platform_choice.h"
+#include "player_comforts.h"
 #include "saved/comfort_store.h"
 #include "text_locale.h"
 #include "tform1.h"
@@ -62,5 +63,6 @@ int main(int argc, char* argv[]) {
     // The side windows are built when the game first shows them.
     dromly::TForm1 form1;
     form1.show();
+    form1.comforts().ShowHowToPlayOnFirstRun();
     return QApplication::exec();
 }

@@ -20,6 +20,7 @@ namespace dromly {
 
 PlayerComforts::PlayerComforts(MainWindowParts window)
     : window_(std::move(window)),
+      firstRun_(!saved_.ChoicesFileThere()),
       choices_(saved_.ReadChoices()),
       pace_(window_),
       enterGuard_(this),
@@ -159,21 +160,45 @@ void PlayerComforts::BuildHowToPlay() {
         choices_ = chosen;
         saved_.KeepChoices(choices_);
     });
+    connect(howToPlay_->EveryGuide, &QCheckBox::clicked, this, &PlayerComforts::SetEveryGuide);
     keys_.Watch(*howToPlay_, KeyPlace::Help);
     connect(howToPlay_, &QDialog::finished, this, &PlayerComforts::HowToPlayClosed);
 }
 
 void PlayerComforts::ShowHowToPlay() {
+    OpenHowToPlay();
+    CentreOver(*howToPlay_, window_.window);
+}
+
+void PlayerComforts::OpenHowToPlay() {
     if (!howToPlay_) BuildHowToPlay();
     ShowScores();
     howToPlay_->adjustSize();
-    CentreOver(*howToPlay_, window_.window);
     ShowAndRaise(*howToPlay_);
     // The help covers the board: a running game waits while it is read.
     if (window_.GameRuns() && !pace_.Paused()) {
         TogglePause();
         helpPaused_ = true;
     }
+}
+
+void PlayerComforts::ShowHowToPlayOnFirstRun() {
+    if (!firstRun_) return;
+    firstRun_ = false;
+    SetChoice(&ComfortChoices::SawHowToPlay, true);
+    const auto show = [this] {
+        OpenHowToPlay();
+        PlaceBeside(*howToPlay_, window_.window);
+    };
+    if (window_.PaintBox1.Painted())
+        show();
+    else
+        connect(&window_.PaintBox1, &BoardSurface::FirstPainted, this, show, Qt::QueuedConnection);
+}
+
+void PlayerComforts::SetEveryGuide(bool on) {
+    for (const ComfortChoiceRow& row : kComfortChoiceRows)
+        if (row.group == ChoiceGroup::Guide) SetChoice(row.field, on);
 }
 
 // A game the help paused goes on, unless the window was put away meanwhile.

@@ -50,6 +50,10 @@ public:
     void Hurry() override { pace_.Hurry(); }
     // A running game pauses while "遊び方" is open, and goes on when it closes.
     void ShowHowToPlay() override;
+    // On the game's first run (no file of choices yet), once the window has
+    // painted: "遊び方" beside the main window, covering none of it where the
+    // screen has room. Only once: the next run finds the file.
+    void ShowHowToPlayOnFirstRun();
     void MoveCursor(int dx, int dy) override;
     void PressAtCursor() override;
     void SkipPiece() override;
@@ -84,6 +88,9 @@ private:
     void GameBegan();
     void GameEnded();
     void BuildHowToPlay();
+    // Shown and raised where it stands, the running game paused.
+    void OpenHowToPlay();
+    void SetEveryGuide(bool on);
     void HowToPlayClosed();
     // What a choice does once it has changed.
     void TakeUp(ComfortChoice field);
@@ -96,6 +103,7 @@ private:
 
     MainWindowParts window_;
     SavedFiles saved_;
+    bool firstRun_;
     ComfortChoices choices_;
     PauseAndHurry pace_;
     EnterGuard enterGuard_;

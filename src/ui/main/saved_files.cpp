@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include <QFileInfo>
+
 #include "game/game.h"
 
 namespace dromly {
+
+bool SavedFiles::ChoicesFileThere() const {
+    return QFileInfo(store_.Path()).exists() || QFileInfo(store_.Path()).isSymLink();
+}
 
 ScoreRecord SavedFiles::ListNow(const Game& game, bool gameRuns,
                                 std::optional<BoardDate> todaysBoard) const {

@@ -21,6 +21,8 @@ public:
     // The choices of the last run; the defaults when there are none.
     ComfortChoices ReadChoices() { return store_.Read(); }
     void KeepChoices(const ComfortChoices& choices) { store_.Write(choices); }
+    // Whether a file of choices is there: none before the game's first run.
+    bool ChoicesFileThere() const;
 
     // The best scores of every difficulty and day's board, this run's games among them.
     const std::vector<ScoreRecord>& Scores() { return scores_.Table(); }

@@ -125,7 +125,7 @@ void TForm1::BuildControls() {
     Button1 = new QPushButton(tr("開始"), this);
     Place(Button1, ToQRect(kStartButtonPlace));
     Button1->setFont(JapaneseFont(kStartFace, kStartFontPixels, true));
-    Button1->setToolTip(tr("ゲーム開始"));
+    Button1->setToolTip(tr("ゲーム開始（F1 で遊び方）"));
 
     BitBtn1 = new QPushButton(this);
     Place(BitBtn1, ToQRect(kSkipButtonPlace));
@@ -141,6 +141,7 @@ void TForm1::BuildControls() {
     Image1->setPixmap(FinishedPicture(devicePixelRatioF()));
 
     Button2 = new QPushButton(tr("設定"), this);
+    Button2->setToolTip(tr("難易度と背景、パイプの設定（F1 で遊び方）"));
     Place(Button2, ToQRect(kSettingsButtonPlace));
 
     for (QPushButton* button : {Button1, BitBtn1, Button2}) button->setAutoDefault(false);
