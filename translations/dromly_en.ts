@@ -312,6 +312,10 @@
         <source>次の起動から変わります。</source>
         <translation>Takes effect at the next start.</translation>
     </message>
+    <message>
+        <source>すべての案内を表示</source>
+        <translation>Show every guide</translation>
+    </message>
 </context>
 <context>
     <name>dromly::Looks</name>

@@ -111,7 +111,7 @@ HowToPlay::HowToPlay(QWidget* mainWindow) : QDialog(mainWindow) {
         {ChoiceGroup::Guide, shownHeading},
         {ChoiceGroup::Play, new QLabel(QStringLiteral("<b>%1</b>").arg(tr("遊び")), this)},
     };
-    EveryGuide = new QCheckBox(QStringLiteral("すべての案内を表示"), this);
+    EveryGuide = new QCheckBox(tr("すべての案内を表示"), this);
     EveryGuide->setObjectName(QStringLiteral("EveryGuide"));
     QFont bold = EveryGuide->font();
     bold.setBold(true);
