@@ -1,7 +1,8 @@
 #pragma once
-// The text of the file of choices, in plain C++ so that the fuzzer reads it
-// as the game does. It is the settings' usual form, as earlier versions of
-// the game wrote it through the toolkit:
+// The text of the file of choices, in plain C++ (but for the toolkit's marks
+// on the choices' captions) so that the fuzzer reads it as the game does.
+// It is the settings' usual form, as earlier versions of the game wrote it
+// through the toolkit:
 //   [comforts]
 //   mute=true
 //   leak=false
