@@ -117,6 +117,13 @@ for locale in C C.UTF-8; do
 done
 grep -qF 'start button ("kaishi")' "$work/man.C" || fail "the C locale's page lacks the start button's reading"
 grep -qF 'start button (“開始”)' "$work/man.C.UTF-8" || fail "the UTF-8 page lacks the start button's label"
+grep -qF 'the start button reads "Start"' "$work/man.C" || fail "the page lacks the labels' English"
+# The page in Japanese, where man looks for it in a Japanese locale.
+page_ja=$root/share/man/ja/man6/dromly.6
+env -i PATH=/usr/bin:/bin HOME="$HOME" LC_ALL=C.UTF-8 MANWIDTH=80 \
+  man -l "$page_ja" >"$work/man.ja" 2>"$work/man.err" || fail "man -l of the Japanese page failed"
+[ -s "$work/man.err" ] && fail "man -l of the Japanese page: $(head -n 3 "$work/man.err")"
+grep -qF '「開始」を押してから' "$work/man.ja" || fail "the Japanese page lacks its description"
 
 echo "== what the desktop entry names is installed"
 entry_value() { sed -n "s/^$1=//p" "$desktop"; }
