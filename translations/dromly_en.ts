@@ -434,4 +434,11 @@
         <translation>All 3 stages cleared - you are a star!</translation>
     </message>
 </context>
+<context>
+    <name>dromly::WaterSound</name>
+    <message>
+        <source>水</source>
+        <translation>Water</translation>
+    </message>
+</context>
 </TS>

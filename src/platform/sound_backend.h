@@ -10,7 +10,7 @@ namespace dromly {
 
 // Raised whenever this interface changes, so that a module left over from
 // another build refuses to serve rather than being called wrongly.
-inline constexpr int kSoundBackendVersion = 1;
+inline constexpr int kSoundBackendVersion = 2;
 
 class SoundBackend {
 public:
@@ -19,9 +19,10 @@ public:
     // Plays the desktop theme's event sound `eventId` without waiting for
     // it; false when it cannot be played (no service, no server, no such sound).
     virtual bool PlayEvent(const char* eventId) = 0;
-    // Loops `image`'s samples from their first frame, replacing any loop.
-    // Returns at once; with no sound server nothing plays.
-    virtual void StartLoop(const WaveImage& image) = 0;
+    // Loops `image`'s samples from their first frame, replacing any loop,
+    // under `name` (UTF-8), which a sound server's mixer shows beside the
+    // game's. Returns at once; with no sound server nothing plays.
+    virtual void StartLoop(const WaveImage& image, const char* name) = 0;
     // Silences the loop; harmless when nothing plays.
     virtual void StopLoop() = 0;
     // Holds the loop where it stands, and lets it sound on from there;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "platform/regular_file.h"
@@ -38,7 +39,9 @@ void WaterSound::StartWaterSound() {
 // A silent start loads nothing: the module comes with the first sound.
 void WaterSound::OpenLoop() {
     if (!image_) return;
-    if (SoundBackend* backend = module_.Backend()) backend->StartLoop(*image_);
+    // The stream's name, which a mixer shows, in the language the game speaks.
+    const QByteArray name = QCoreApplication::translate("dromly::WaterSound", "水").toUtf8();
+    if (SoundBackend* backend = module_.Backend()) backend->StartLoop(*image_, name.constData());
 }
 
 // Nothing can play before the module is loaded, so a stop never loads it.

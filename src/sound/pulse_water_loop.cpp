@@ -97,7 +97,7 @@ PulseWaterLoop::~PulseWaterLoop() {
     pa_threaded_mainloop_free(mainloop_);
 }
 
-void PulseWaterLoop::Start(const WaveImage& image) {
+void PulseWaterLoop::Start(const WaveImage& image, const std::string& name) {
     if (!mainloop_) {
         mainloop_ = pa_threaded_mainloop_new();
         if (!mainloop_) return;
@@ -112,6 +112,7 @@ void PulseWaterLoop::Start(const WaveImage& image) {
     DropStream();
     format_ = image.format;
     cursor_ = LoopCursor(image.samples);
+    name_ = name;
     Apply(policy_.Start());
     pa_threaded_mainloop_unlock(mainloop_);
 }
@@ -204,7 +205,7 @@ void PulseWaterLoop::OpenStream(bool corked) {
     const pa_sample_spec spec = SampleSpec(format_);
     if (cursor_.Empty() || !pa_sample_spec_valid(&spec)) return;
     pa_proplist* properties = Properties();
-    stream_ = pa_stream_new_with_proplist(context_, "水", &spec, nullptr, properties);
+    stream_ = pa_stream_new_with_proplist(context_, name_.c_str(), &spec, nullptr, properties);
     pa_proplist_free(properties);
     if (!stream_) {
         Apply(policy_.StreamLost());

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "platform/wave_image.h"
 #include "sound/loop_cursor.h"
@@ -34,9 +35,9 @@ public:
     PulseWaterLoop(const PulseWaterLoop&) = delete;
     PulseWaterLoop& operator=(const PulseWaterLoop&) = delete;
 
-    // Loops `image` from its first frame, replacing any loop. The first
-    // start sets up the sound thread and the connection.
-    void Start(const WaveImage& image);
+    // Loops `image` from its first frame under `name`, replacing any loop.
+    // The first start sets up the sound thread and the connection.
+    void Start(const WaveImage& image, const std::string& name);
     // Silences the loop; harmless when nothing plays.
     void Stop();
     // Holds the loop where it stands (the server keeps what it holds), and
@@ -73,6 +74,7 @@ private:
     ReconnectPolicy policy_;
     WaveFormat format_;
     LoopCursor cursor_;
+    std::string name_;  // the stream's, as a mixer shows it
 };
 
 }  // namespace dromly

@@ -74,7 +74,7 @@ public:
         played_.emplace_back(eventId);
         return true;
     }
-    void StartLoop(const WaveImage&) override {}
+    void StartLoop(const WaveImage&, const char*) override {}
     void StopLoop() override {}
     void SuspendLoop() override {}
     void ResumeLoop() override {}

@@ -68,7 +68,7 @@ TEST(SoundModule, TheBuiltModuleLoadsOnlyWhenAskedAndServes) {
     WaveImage image;
     image.format = {SampleKind::Signed16, 1, 22050};
     image.samples.assign(2000, 0x10);
-    backend->StartLoop(image);
+    backend->StartLoop(image, "water");
     EXPECT_FALSE(backend->IsLooping());
     EXPECT_TRUE(backend->HasLoop());
     // Long enough for the first tries again to fail.
@@ -79,7 +79,7 @@ TEST(SoundModule, TheBuiltModuleLoadsOnlyWhenAskedAndServes) {
     EXPECT_FALSE(backend->IsLooping());
     backend->StopLoop();
     EXPECT_FALSE(backend->HasLoop());
-    backend->StartLoop(image);  // the next water, and the module goes with it running
+    backend->StartLoop(image, "water");  // the next water, and the module goes with it running
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.find("dromly:"), std::string::npos) << said;
 }

@@ -172,7 +172,7 @@ TEST_F(WaterSoundFile, PauseAndMuteWithNoSoundServerAreQuietNoOps) {
 class PlaceKeepingBackend final : public SoundBackend {
 public:
     bool PlayEvent(const char*) override { return true; }
-    void StartLoop(const WaveImage& image) override {
+    void StartLoop(const WaveImage& image, const char*) override {
         looping_ = true;
         held_ = false;
         place_ = 0;
