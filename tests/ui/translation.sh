@@ -14,10 +14,28 @@ trap 'rm -rf "$work"' EXIT
 cp "$ts" "$work/dromly_en.ts"
 bash "$source/scripts/update-translations.sh" "$work/dromly_en.ts" ||
   { echo "FAIL: lupdate did not run"; exit 1; }
-if ! diff -u "$ts" "$work/dromly_en.ts"; then
-  echo "FAIL: translations/dromly_en.ts is behind the sources: run scripts/update-translations.sh"
-  status=1
-fi
+# Compared as messages, not as text: lupdate's layout differs between the
+# toolkit's versions.
+python3 - "$ts" "$work/dromly_en.ts" <<'PY' || status=1
+import sys, xml.etree.ElementTree as ET
+def messages(path):
+    found = set()
+    for context in ET.parse(path).getroot().iter('context'):
+        name = context.findtext('name')
+        for message in context.iter('message'):
+            if message.find('translation').get('type') in ('vanished', 'obsolete'):
+                continue
+            found.add((name, message.findtext('source')))
+    return found
+tree, sources = messages(sys.argv[1]), messages(sys.argv[2])
+for name, source in sorted(sources - tree):
+    print(f"FAIL: new in the sources, not in translations/dromly_en.ts: {name}: {source}")
+for name, source in sorted(tree - sources):
+    print(f"FAIL: in translations/dromly_en.ts, no longer in the sources: {name}: {source}")
+if tree != sources:
+    print("FAIL: translations/dromly_en.ts is behind the sources: run scripts/update-translations.sh")
+    sys.exit(1)
+PY
 unfinished=$(grep -c 'type="unfinished"' "$work/dromly_en.ts")
 if [ "$unfinished" -ne 0 ]; then
   echo "FAIL: $unfinished texts have no English:"
