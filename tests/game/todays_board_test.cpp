@@ -72,7 +72,9 @@ TEST(TodaysBoard, DatesAreReadAsTheCalendarHasThem) {
     for (const auto& c : kCases) {
         const std::optional<BoardDate> date = ParseBoardDate(c.text);
         EXPECT_EQ(date.has_value(), c.valid) << c.text;
-        if (date) EXPECT_EQ(FormatBoardDate(*date), c.text);
+        if (date) {
+            EXPECT_EQ(FormatBoardDate(*date), c.text);
+        }
     }
 }
 
