@@ -1,23 +1,32 @@
 // The game in English, as a player whose desktop speaks another language
 // meets it: no Japanese on any window, box or picture but the title; and
 // which desktops get which language.
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "game/panel_places.h"
 #include "game/scoring.h"
 #include "game/setting_ranges.h"
 #include "game/stages.h"
 #include "picture_folder.h"
 #include "platform/player_language.h"
+#include "platform/to_qrect.h"
 #include "saved/comfort_store.h"
 #include "shown_texts.h"
 #include "ui/main/app_title.h"
+#include "ui/main/board_surface.h"
 #include "ui/main/builtin_pictures.h"
+#include "ui/main/comfort_overlays.h"
 #include "ui/main/how_to_play.h"
 #include "ui/main/message_box_reporter.h"
 #include "ui/main/player_comforts.h"
@@ -43,6 +52,14 @@ QString JapaneseIn(const QString& text) {
             found += c;
     }
     return found;
+}
+
+// An overlay as it is painted over `background`.
+QImage Painted(const BoardOverlay& overlay, const QImage& background) {
+    QImage image = background.copy();
+    QPainter painter(&image);
+    overlay.Paint(painter, background);
+    return image;
 }
 
 TEST(DesktopLanguage, JapaneseCAndNoLocaleGiveJapaneseAndEveryOtherLanguageEnglish) {
@@ -163,11 +180,30 @@ TEST_F(English, TheReportNamesTheFileReadAndSaysWhyInEnglish) {
 // The pictures the program draws itself have words of their own: drawn in
 // English, they differ from the Japanese drawing.
 TEST_F(English, TheProgramsOwnPicturesAreLetteredInEnglish) {
-    const QImage finished = FinishedPicture().toImage();
-    const QImage difficulty = DifficultyPicture();
+    TForm1 form(&reporter);
+    BoardSurface& surface = *form.PaintBox1;
+    const QImage& background = form.pictures()[PictureId::BackBuffer].image();
+    const DelayCountdown countdown(surface, ToQRect(kResultPicturePlace), [] { return 9; });
+    const AdvanceScoreNote advance(surface, [] { return 2000; });
+    BestScoreNote best(surface);
+    best.SetBest(1234, false);
+    BestScoreNote bestOfToday(surface);
+    bestOfToday.SetBest(1234, true);
+    const PauseCover pause(surface);
+    const std::pair<const char*, std::function<QImage()>> drawings[] = {
+        {"the first result picture", [] { return FinishedPicture().toImage(); }},
+        {"the difficulty window's picture", [] { return DifficultyPicture(); }},
+        {"the countdown", [&] { return Painted(countdown, background); }},
+        {"the advance score", [&] { return Painted(advance, background); }},
+        {"the best score", [&] { return Painted(best, background); }},
+        {"today's best score", [&] { return Painted(bestOfToday, background); }},
+        {"the pause", [&] { return Painted(pause, background); }},
+    };
+    std::vector<QImage> english;
+    for (const auto& [name, draw] : drawings) english.push_back(draw());
     UseLanguage(Language::Japanese);
-    EXPECT_NE(finished, FinishedPicture().toImage());
-    EXPECT_NE(difficulty, DifficultyPicture());
+    for (std::size_t i = 0; i < english.size(); ++i)
+        EXPECT_NE(english[i], drawings[i].second()) << drawings[i].first;
 }
 
 // The choice in 遊び方 is kept for the next start, which the game reads
