@@ -68,6 +68,9 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
 mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 unset PULSE_SERVER
+# Every start the game's usual one, not the first run, whose "遊び方" opens by itself.
+mkdir -p "$XDG_CONFIG_HOME/dromly"
+printf '[comforts]\nsaw-how-to-play=true\n' >"$XDG_CONFIG_HOME/dromly/dromly.conf"
 
 if [ "${SOUND_SERVER:-0}" = 1 ]; then
   mkdir -m 700 "$work/pa-home" "$work/pa-run"

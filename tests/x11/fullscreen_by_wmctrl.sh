@@ -28,6 +28,9 @@ cleanup() {
 trap cleanup EXIT
 export HOME=$work XDG_RUNTIME_DIR=$work
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+# Not the game's first run, whose "遊び方" would stand over the fullscreen board.
+mkdir -p "$XDG_CONFIG_HOME/dromly"
+printf '[comforts]\nsaw-how-to-play=true\n' >"$XDG_CONFIG_HOME/dromly/dromly.conf"
 export LC_ALL=C.UTF-8  # the game in Japanese, whatever the caller's locale
 unset LANGUAGE
 failures=0
