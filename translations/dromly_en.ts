@@ -77,6 +77,10 @@
         <source>今日の盤面（その日はだれでも同じ盤面と同じパイプ）</source>
         <translation>Today&apos;s board (the same board and pipes for everyone that day)</translation>
     </message>
+    <message>
+        <source>設定を覚える（難易度と見た目を次の起動でも）</source>
+        <translation>Remember settings (the difficulty and the look, for the next start)</translation>
+    </message>
 </context>
 <context>
     <name>dromly::ComfortOverlays</name>
@@ -410,6 +414,42 @@
     <message>
         <source>背景とパイプの設定</source>
         <translation>Background and pipes</translation>
+    </message>
+    <message>
+        <source>水が出るまで %1 秒</source>
+        <translation>Water starts after %1 s</translation>
+    </message>
+    <message>
+        <source>短くする（いま %1 秒）</source>
+        <translation>Shorter (now %1 s)</translation>
+    </message>
+    <message>
+        <source>長くする（いま %1 秒）</source>
+        <translation>Longer (now %1 s)</translation>
+    </message>
+    <message>
+        <source>水の速度：%1 ミリ秒ごとに進む</source>
+        <translation>Water speed: a step every %1 ms</translation>
+    </message>
+    <message>
+        <source>遅くする（いま %1 ミリ秒ごと）</source>
+        <translation>Slower (now every %1 ms)</translation>
+    </message>
+    <message>
+        <source>速くする（いま %1 ミリ秒ごと）</source>
+        <translation>Faster (now every %1 ms)</translation>
+    </message>
+    <message>
+        <source>昇進する点数 %1 点</source>
+        <translation>Advance score %1</translation>
+    </message>
+    <message>
+        <source>下げる（いま %1 点）</source>
+        <translation>Lower (now %1)</translation>
+    </message>
+    <message>
+        <source>上げる（いま %1 点）</source>
+        <translation>Higher (now %1)</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,13 @@
         QT_TRANSLATE_NOOP("dromly::ComfortChoices",                                         \
                           "今日の盤面（その日はだれでも同じ盤面と同じパイプ）"),            \
         Play)                                                                               \
+    ROW(RememberSettings, "comforts/remember-settings", false,                              \
+        QT_TRANSLATE_NOOP("dromly::ComfortChoices",                                         \
+                          "設定を覚える（難易度と見た目を次の起動でも）"),                  \
+        Play)                                                                               \
     ROW(SawHowToPlay, "comforts/saw-how-to-play", false, nullptr, Kept)
+
+#include "kept_settings.h"
 
 namespace dromly {
 
@@ -50,6 +56,8 @@ struct ComfortChoices {
     DROMLY_COMFORT_CHOICES(DROMLY_CHOICE_FIELD)
 #undef DROMLY_CHOICE_FIELD
     LanguageChoice Language = LanguageChoice::Desktop;
+    // The difficulty and the look, kept while RememberSettings is on.
+    KeptSettings Kept = {};
     friend bool operator==(const ComfortChoices&, const ComfortChoices&) = default;
 };
 

@@ -130,6 +130,15 @@ ComfortChoices ComfortStore::Read() {
         if (!wrong.isEmpty())
             Tell(QStringLiteral("holds no true or false for %1; those start at their defaults")
                      .arg(wrong.join(QStringLiteral(", "))));
+        std::vector<std::string> wrongKept;
+        choices.Kept = KeptIn(file.text.entries, wrongKept);
+        if (!wrongKept.empty()) {
+            QStringList keys;
+            for (const std::string& key : wrongKept) keys << QString::fromStdString(key);
+            Tell(QStringLiteral("holds no setting or look of the game for %1; those start at "
+                                "their defaults")
+                     .arg(keys.join(QStringLiteral(", "))));
+        }
         if (const std::string* value = FindEntry(file.text.entries, kLanguageKey)) {
             if (const std::optional<LanguageChoice> chosen = LanguageOf(*value))
                 choices.Language = *chosen;
@@ -177,6 +186,7 @@ ComfortStore::Outcome ComfortStore::TryNow() {
                 SetEntry(now.text.entries, row.key, ValueOf(waiting_.*row.field));
         if (waiting_.Language != written_.Language)
             SetEntry(now.text.entries, kLanguageKey, LanguageValue(waiting_.Language));
+        Keep(now.text.entries, waiting_.Kept, written_.Kept);
         if (const int cause = ReplaceWhole(file, FormatComfortText(now.text.entries)); cause != 0) {
             Tell(QStringLiteral("cannot be written (%1); the choices are kept until it can")
                      .arg(QString::fromStdString(FileCause(cause))));

@@ -4,6 +4,7 @@
 #include "saved/comfort_store.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include <QCoreApplication>
@@ -242,6 +243,53 @@ TEST(ComfortStore, AValueThatIsNoChoiceGivesItsDefaultAndOneLine) {
     EXPECT_EQ(read, expected);
     EXPECT_EQ(Lines(told), 1) << told;
     EXPECT_NE(told.find("comforts/mute, comforts/delay-left"), std::string::npos) << told;
+}
+
+// The settings "設定を覚える" keeps: written, read back, and one a value
+// of no setting or look gives its default with one line; the other entries
+// stay as they were.
+TEST(ComfortStore, TheKeptSettingsAreReadBackAndAWrongOneGivesItsDefault) {
+    const QString path = ComfortStore().Path();
+    ComfortChoices choices;
+    choices.RememberSettings = true;
+    choices.Kept.difficulty = {12000, 60, 4000};
+    choices.Kept.background = "Grape";
+    choices.Kept.pipeSet = "Rail";
+    {
+        ComfortStore store;
+        store.Read();
+        store.Write(choices);
+    }
+    EXPECT_EQ(ComfortStore().Read(), choices);
+    const QByteArray text = Contents(path);
+    EXPECT_TRUE(text.contains("kept-StartDelay=12000\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("kept-PipeSet=Rail\n")) << text.toStdString();
+
+    const struct {
+        const char* line;
+        const char* key;
+    } kWrong[] = {
+        {"kept-StartDelay=16000", "comforts/kept-StartDelay"},  // beyond its range
+        {"kept-StartDelay=10500", "comforts/kept-StartDelay"},  // off its steps
+        {"kept-WaterInterval=fast", "comforts/kept-WaterInterval"},
+        {"kept-AdvanceScore=2000x", "comforts/kept-AdvanceScore"},
+        {"kept-Background=bord-3.bmp", "comforts/kept-Background"},  // a file, no look's name
+        {"kept-Background=", "comforts/kept-Background"},
+    };
+    for (const auto& w : kWrong) {
+        SCOPED_TRACE(w.line);
+        Write(path, QByteArray("[comforts]\nremember-settings=true\nkept-PipeSet=Rope\n") + w.line +
+                        "\n");
+        testing::internal::CaptureStderr();
+        const ComfortChoices read = ComfortStore().Read();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(read.RememberSettings);
+        EXPECT_EQ(read.Kept.pipeSet, "Rope") << "the rest is read";
+        EXPECT_EQ(read.Kept.difficulty, (std::array<std::int32_t, 3>{}));
+        EXPECT_EQ(read.Kept.background, "");
+        EXPECT_EQ(Lines(told), 1) << told;
+        EXPECT_NE(told.find(w.key), std::string::npos) << told;
+    }
 }
 
 // A folder in the file's place: never waited on, never replaced.

@@ -18,6 +18,7 @@
 #include "platform/water_sound.h"
 #include "saved/comfort_store.h"
 #include "ui/main/how_to_play.h"
+#include "ui/side/bar_shape.h"
 #include "ui/side/radio_group.h"
 #include "ui/side/tform2.h"
 #include "ui/side/tform3.h"
@@ -74,7 +75,9 @@ TEST_F(Remembered, TheChoicesOfHowToPlayAreTakenUpAgain) {
         nextWindow->ChoiceBox(row.field)->setChecked(false);
         next.reset();
         SeededRandom chance2{4};
-        EXPECT_EQ(TForm1(&reporter, &chance2).comforts().Choices(), ComfortChoices{});
+        ComfortChoices after = TForm1(&reporter, &chance2).comforts().Choices();
+        after.Kept = {};  // the settings "設定を覚える" kept stay in the file, unused
+        EXPECT_EQ(after, ComfortChoices{});
         // This run's own choice is off again, as the file now has it.
         window->ChoiceBox(row.field)->setChecked(false);
     }
@@ -99,6 +102,57 @@ TEST_F(Remembered, TheDifficultyAndTheLookAreNot) {
     EXPECT_EQ(next.game().GameSettings.StartDelay.Current, 10000);
     EXPECT_EQ(next.game().Appearance.BackgroundFile, "bord-5.bmp");
     EXPECT_TRUE(next.comforts().Muted());
+}
+
+// With "設定を覚える" on, the next run begins with the difficulty and the
+// look this one ended with, its windows showing them; off again, with the defaults.
+TEST_F(Remembered, WithRememberSettingsOnTheDifficultyAndTheLookAre) {
+    comforts().SetChoice(&ComfortChoices::RememberSettings, true);
+    form.Button2Click();
+    form.form2().Button2Click();  // a longer start delay
+    form.form2().Button3Click();  // slower water
+    form.form2().Button9Click();
+    form.form3().RadioGroup1->Item(2)->click();
+    form.form3().RadioGroup2->Item(3)->click();
+    const AppearanceT look = form.game().Appearance;
+    ASSERT_NE(look.BackgroundFile, "bord-5.bmp");
+    {
+        SeededRandom chance{3};
+        TForm1 next(&reporter, &chance);
+        EXPECT_EQ(next.game().GameSettings.StartDelay.Current, 11000);
+        EXPECT_EQ(next.game().GameSettings.WaterInterval.Current, 120);
+        EXPECT_EQ(next.game().GameSettings.AdvanceScore.Current, 2000);
+        EXPECT_EQ(next.game().Appearance.BackgroundFile, look.BackgroundFile);
+        EXPECT_EQ(next.game().Appearance.PipeSheetFile, look.PipeSheetFile);
+        EXPECT_EQ(next.game().Appearance.FixedPipeSheetFile, look.FixedPipeSheetFile);
+        EXPECT_EQ(next.form3().RadioGroup1->ItemIndex(), 2) << "the window shows the look in use";
+        EXPECT_EQ(next.form3().RadioGroup2->ItemIndex(), 3);
+        // Its pictures are the kept look's.
+        EXPECT_EQ(next.game().PictureFile(PictureId::BackBuffer), look.BackgroundFile);
+        EXPECT_EQ(next.form2().Shape1->toolTip(), QStringLiteral("水が出るまで 11 秒"));
+        next.comforts().SetChoice(&ComfortChoices::RememberSettings, false);
+    }
+    SeededRandom chance{4};
+    TForm1 after(&reporter, &chance);
+    EXPECT_EQ(after.game().GameSettings.StartDelay.Current, 10000);
+    EXPECT_EQ(after.game().Appearance.BackgroundFile, "bord-5.bmp");
+}
+
+// The bars show no number; each value is in the tooltips of its bar and its buttons.
+TEST_F(Remembered, TheDifficultyWindowTellsEachValueInTooltips) {
+    form.Button2Click();
+    TForm2& difficulty = form.form2();
+    EXPECT_EQ(difficulty.Shape1->toolTip(), QStringLiteral("水が出るまで 10 秒"));
+    EXPECT_EQ(difficulty.Shape2->toolTip(), QStringLiteral("水の速度：110 ミリ秒ごとに進む"));
+    EXPECT_EQ(difficulty.Shape3->toolTip(), QStringLiteral("昇進する点数 2000 点"));
+    EXPECT_EQ(difficulty.Button1->toolTip(), QStringLiteral("短くする（いま 10 秒）"));
+    EXPECT_EQ(difficulty.Button4->toolTip(), QStringLiteral("速くする（いま 110 ミリ秒ごと）"));
+    difficulty.Button6Click();
+    EXPECT_EQ(difficulty.Shape3->toolTip(), QStringLiteral("昇進する点数 2200 点"));
+    EXPECT_EQ(difficulty.Button5->toolTip(), QStringLiteral("下げる（いま 2200 点）"));
+    EXPECT_EQ(difficulty.Button6->toolTip(), QStringLiteral("上げる（いま 2200 点）"));
+    difficulty.Button7Click();  // the defaults
+    EXPECT_EQ(difficulty.Shape3->toolTip(), QStringLiteral("昇進する点数 2000 点"));
 }
 
 TEST_F(Remembered, ADamagedFileGivesTheDefaultsWithOneLineAndTheGameGoesOn) {

@@ -7,6 +7,7 @@
 
 #include "board_surface.h"
 #include "game/game.h"
+#include "game/looks.h"
 #include "how_to_play.h"
 #include "platform/event_beeper.h"
 #include "platform/water_sound.h"
@@ -50,9 +51,47 @@ PlayerComforts::PlayerComforts(MainWindowParts window)
                 Qt::QueuedConnection);
 }
 
-PlayerComforts::~PlayerComforts() = default;
+// The run's end keeps the settings it ended with.
+PlayerComforts::~PlayerComforts() {
+    KeepSettings();
+}
+
+void PlayerComforts::TakeUpKeptLook(AppearanceT& look) const {
+    if (!choices_.RememberSettings) return;
+    for (const BackgroundLook& each : kBackgroundLooks)
+        if (each.art == choices_.Kept.background) look.BackgroundFile = each.file;
+    for (const PipeSetLook& each : kPipeSetLooks) {
+        if (each.art != choices_.Kept.pipeSet) continue;
+        look.PipeSheetFile = each.pipeSheet;
+        look.SourceSheetFile = each.sourceSheet;
+        look.FixedPipeSheetFile = each.fixedPipeSheet;
+    }
+}
+
+void PlayerComforts::TakeUpKeptDifficulty(GameSettingsT& settings) const {
+    if (!choices_.RememberSettings) return;
+    for (std::size_t i = 0; i < std::size(kSettings); ++i)
+        if (choices_.Kept.difficulty[i] != 0)
+            (settings.*kSettings[i].field).Current = choices_.Kept.difficulty[i];
+}
+
+void PlayerComforts::KeepSettings() {
+    if (!choices_.RememberSettings) return;
+    const Game& game = window_.game;
+    KeptSettings kept;
+    for (std::size_t i = 0; i < std::size(kSettings); ++i)
+        kept.difficulty[i] = (game.GameSettings.*kSettings[i].field).Current;
+    for (const BackgroundLook& each : kBackgroundLooks)
+        if (each.file == game.Appearance.BackgroundFile) kept.background = each.art;
+    for (const PipeSetLook& each : kPipeSetLooks)
+        if (each.pipeSheet == game.Appearance.PipeSheetFile) kept.pipeSet = each.art;
+    if (kept == choices_.Kept) return;
+    choices_.Kept = kept;
+    saved_.KeepChoices(choices_);
+}
 
 void PlayerComforts::BeforeStart() {
+    KeepSettings();
     dealtFor_.reset();
     if (choices_.TodaysBoard) dealtFor_ = TodayHere();
     if (dealtFor_)
@@ -225,6 +264,7 @@ void PlayerComforts::TakeUp(ComfortChoice field) {
         ShowSummary();
     else
         FollowNotes();
+    if (field == &ComfortChoices::RememberSettings) KeepSettings();
     // The best list of the next game is the day's board's or the difficulty's.
     if (field == &ComfortChoices::TodaysBoard) ShowScores();
 }
@@ -236,6 +276,7 @@ void PlayerComforts::FollowMute() {
 }
 
 void PlayerComforts::SettingsChanged() {
+    KeepSettings();
     notes_.SettingsChanged();
     if (choices_.ShowBestScore) FollowNotes();
     ShowScores();

@@ -24,6 +24,8 @@
 namespace dromly {
 
 class HowToPlay;
+struct AppearanceT;
+struct GameSettingsT;
 
 class PlayerComforts final : public QObject, private KeyActions {
     Q_OBJECT
@@ -35,6 +37,11 @@ public:
 
     // While true, the board's presses and the skip button do nothing.
     bool HoldsPresses() const { return pace_.Paused(); }
+    // With "設定を覚える" on, the look and the difficulty the last run kept:
+    // the look before the pictures load, the difficulty after the defaults.
+    void TakeUpKeptLook(AppearanceT& look) const;
+    void TakeUpKeptDifficulty(GameSettingsT& settings) const;
+
     // Just before Start: today's board, when it is on, deals the game.
     void BeforeStart();
     // The day the running or last game's board was dealt for, when today's board dealt it.
@@ -66,7 +73,7 @@ public:
     // The keys pressed in a side window (difficulty, appearance, celebration)
     // go to the key table's rows for side windows.
     void WatchSideWindowKeys(QWidget& window) { keys_.Watch(window, KeyPlace::SideWindow); }
-    // The difficulty window changed a setting: the notes follow.
+    // The difficulty window changed a setting, or the appearance window the look: the notes follow.
     void SettingsChanged();
 
     bool Paused() const { return pace_.Paused(); }
@@ -98,6 +105,8 @@ private:
     void FollowNotes() { notes_.Follow(choices_); }
     void ShowScores();
     void ShowSummary();
+    // Keeps the difficulty and the look now set, while "設定を覚える" is on.
+    void KeepSettings();
     // The best list the next game joins, or the running game's.
     ScoreRecord ListNow() const;
 

@@ -79,6 +79,7 @@ void TForm1::AttachSideWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
     form3_ = form3;
     form4_ = form4;
     if (form2) FollowSettings(*form2);
+    if (form3) FollowLook(*form3);
     for (QWidget* side : std::initializer_list<QWidget*>{form2, form3, form4})
         if (side) comforts_->WatchSideWindowKeys(*side);
 }
@@ -110,7 +111,14 @@ TForm2& TForm1::form2() {
 }
 
 TForm3& TForm1::form3() {
-    return BuiltOnce(form3_, ownForm3_, *this);
+    const bool firstUse = !form3_;
+    TForm3& form = BuiltOnce(form3_, ownForm3_, *this);
+    if (firstUse) FollowLook(form);
+    return form;
+}
+
+void TForm1::FollowLook(TForm3& form3) {
+    connect(&form3, &TForm3::LookChanged, this, [this] { comforts_->SettingsChanged(); });
 }
 
 TForm4& TForm1::form4() {
@@ -216,8 +224,10 @@ void TForm1::FormCreate() {
         clockRandom_.Seed(static_cast<std::uint64_t>(
             std::chrono::system_clock::now().time_since_epoch().count()));
     game_.SetDefaultAppearance();
+    comforts_->TakeUpKeptLook(game_.Appearance);
     LoadAllPictures();
     game_.SetDefaults();
+    comforts_->TakeUpKeptDifficulty(game_.GameSettings);
     sound_.LoadWaterSound();
 }
 

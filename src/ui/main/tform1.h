@@ -114,6 +114,8 @@ private:
     void BoardChanged(Rect area) override;
     // The comforts' notes follow the settings the difficulty window changes.
     void FollowSettings(TForm2& form2);
+    // The comforts keep the look the appearance window chose.
+    void FollowLook(TForm3& form3);
     void PaintPicturesForRatio();
     // A control at its place in the game's own layout, kept for FitToWindow.
     void Place(QWidget* control, QRect place);

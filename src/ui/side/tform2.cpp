@@ -1,5 +1,6 @@
 #include "tform2.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,6 +29,27 @@ QPushButton* StepButton(QWidget* parent, int left, int top) {
 // same order, top to bottom.
 constexpr BarFills kBarFills[] = {BarFills::AtHighest, BarFills::AtLowest, BarFills::AtHighest};
 static_assert(std::size(kBarFills) == std::size(kSettings));
+
+// What each row's bar and its two buttons, left then right, say of the value
+// now set, rows in the order of kSettings; the start delay in seconds.
+struct ValueTips {
+    const char* bar;
+    const char* left;
+    const char* right;
+    int unit;  // the value is shown divided by this
+};
+constexpr ValueTips kValueTips[] = {
+    {QT_TRANSLATE_NOOP("dromly::TForm2", "水が出るまで %1 秒"),
+     QT_TRANSLATE_NOOP("dromly::TForm2", "短くする（いま %1 秒）"),
+     QT_TRANSLATE_NOOP("dromly::TForm2", "長くする（いま %1 秒）"), 1000},
+    {QT_TRANSLATE_NOOP("dromly::TForm2", "水の速度：%1 ミリ秒ごとに進む"),
+     QT_TRANSLATE_NOOP("dromly::TForm2", "遅くする（いま %1 ミリ秒ごと）"),
+     QT_TRANSLATE_NOOP("dromly::TForm2", "速くする（いま %1 ミリ秒ごと）"), 1},
+    {QT_TRANSLATE_NOOP("dromly::TForm2", "昇進する点数 %1 点"),
+     QT_TRANSLATE_NOOP("dromly::TForm2", "下げる（いま %1 点）"),
+     QT_TRANSLATE_NOOP("dromly::TForm2", "上げる（いま %1 点）"), 1},
+};
+static_assert(std::size(kValueTips) == std::size(kSettings));
 
 QPushButton* ActingButton(QWidget* parent, const QString& caption, const QFont& font, QRect place) {
     auto* button = new QPushButton(caption, parent);
@@ -105,8 +127,15 @@ BarShape* TForm2::Bar(std::size_t row) const {
 
 void TForm2::ShowSetting(std::size_t row) {
     const SettingEntry& setting = kSettings[row];
-    Bar(row)->SetWidth(
-        BarWidth((settings().*setting.field).Current, setting.range, kBarFills[row]));
+    const std::int32_t value = (settings().*setting.field).Current;
+    Bar(row)->SetWidth(BarWidth(value, setting.range, kBarFills[row]));
+    // The bars show no number: their tooltips and their buttons' do.
+    const ValueTips& tips = kValueTips[row];
+    const int shown = value / tips.unit;
+    QPushButton* const buttons[] = {Button1, Button2, Button3, Button4, Button5, Button6};
+    Bar(row)->setToolTip(tr(tips.bar).arg(shown));
+    buttons[2 * row]->setToolTip(tr(tips.left).arg(shown));
+    buttons[2 * row + 1]->setToolTip(tr(tips.right).arg(shown));
 }
 
 void TForm2::SetShapeWidths() {

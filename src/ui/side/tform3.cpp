@@ -68,7 +68,18 @@ TForm3::TForm3(SideWindowHost& host, OkBeep beep)
       beep_(OrMainWindowBeep(std::move(beep), host)) {
     setFixedSize(237, 197);
     BuildControls();
+    ShowLookInUse();
     ConnectHandlers();
+}
+
+// The items of the look the game has (a run that took up a kept look begins
+// with another than the first); before the handlers listen, so nothing loads.
+void TForm3::ShowLookInUse() {
+    const AppearanceT& look = host_.Appearance();
+    for (int i = 0; i < static_cast<int>(std::size(kBackgroundLooks)); ++i)
+        if (kBackgroundLooks[i].file == look.BackgroundFile) RadioGroup1->SetItemIndex(i);
+    for (int i = 0; i < static_cast<int>(std::size(kPipeSetLooks)); ++i)
+        if (kPipeSetLooks[i].pipeSheet == look.PipeSheetFile) RadioGroup2->SetItemIndex(i);
 }
 
 void TForm3::BuildControls() {
@@ -99,10 +110,12 @@ void TForm3::ConnectHandlers() {
 
 void TForm3::RadioGroup1Click() {
     host_.Appearance().BackgroundFile = kBackgroundLooks[RadioGroup1->ItemIndex()].file;
+    Q_EMIT LookChanged();
 }
 
 void TForm3::RadioGroup2Click() {
     LoadPipeSet(kPipeSetLooks[RadioGroup2->ItemIndex()]);
+    Q_EMIT LookChanged();
 }
 
 bool TForm3::LoadPipeSet(const PipeSetLook& set) {
@@ -122,6 +135,7 @@ void TForm3::Button1Click() {
     if (!LoadPipeSet(kPipeSetLooks[0])) return;
     RadioGroup1->SetItemIndex(0);
     RadioGroup2->SetItemIndex(0);
+    Q_EMIT LookChanged();
     beep_();
 }
 

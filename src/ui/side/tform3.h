@@ -34,11 +34,16 @@ public:
     RadioGroup* RadioGroup1 = nullptr;
     RadioGroup* RadioGroup2 = nullptr;
 
+Q_SIGNALS:
+    // A background or a pipe set chosen, or "初期値".
+    void LookChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
+    void ShowLookInUse();
     void ConnectHandlers();
     // Names and loads the three sheets in turn. A sheet that cannot be loaded
     // has been reported; the ones after it are left as they were.
