@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
         "[comforts]\nmute=banana\nmute=true\n",
         "# the player's own\nif [ -d ~/bin ]; then PATH=$PATH:~/bin; fi\n",
         "[comforts]\nmute=true\n\n[core]\neditor=vi\n",
+        "[comforts]\nremember-settings=true\nkept-StartDelay=12000\nkept-WaterInterval=60\n"
+        "kept-AdvanceScore=4000\nkept-Background=Grape\nkept-PipeSet=Rail\n",
+        "[comforts]\nkept-StartDelay=10500\nkept-WaterInterval=-0\nkept-Background=bord-1.bmp\n",
     };
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
