@@ -18,7 +18,6 @@
 #include "platform/water_sound.h"
 #include "saved/comfort_store.h"
 #include "ui/main/how_to_play.h"
-#include "ui/side/bar_shape.h"
 #include "ui/side/radio_group.h"
 #include "ui/side/tform2.h"
 #include "ui/side/tform3.h"
@@ -129,7 +128,7 @@ TEST_F(Remembered, WithRememberSettingsOnTheDifficultyAndTheLookAre) {
         EXPECT_EQ(next.form3().RadioGroup2->ItemIndex(), 3);
         // Its pictures are the kept look's.
         EXPECT_EQ(next.game().PictureFile(PictureId::BackBuffer), look.BackgroundFile);
-        EXPECT_EQ(next.form2().Shape1->toolTip(), QStringLiteral("水が出るまで 11 秒"));
+        EXPECT_EQ(next.form2().BarTrack(0)->toolTip(), QStringLiteral("水が出るまで 11 秒"));
         next.comforts().SetChoice(&ComfortChoices::RememberSettings, false);
     }
     SeededRandom chance{4};
@@ -142,17 +141,23 @@ TEST_F(Remembered, WithRememberSettingsOnTheDifficultyAndTheLookAre) {
 TEST_F(Remembered, TheDifficultyWindowTellsEachValueInTooltips) {
     form.Button2Click();
     TForm2& difficulty = form.form2();
-    EXPECT_EQ(difficulty.Shape1->toolTip(), QStringLiteral("水が出るまで 10 秒"));
-    EXPECT_EQ(difficulty.Shape2->toolTip(), QStringLiteral("水の速度：110 ミリ秒ごとに進む"));
-    EXPECT_EQ(difficulty.Shape3->toolTip(), QStringLiteral("昇進する点数 2000 点"));
+    EXPECT_EQ(difficulty.BarTrack(0)->toolTip(), QStringLiteral("水が出るまで 10 秒"));
+    EXPECT_EQ(difficulty.BarTrack(1)->toolTip(), QStringLiteral("水の速度：110 ミリ秒ごとに進む"));
+    EXPECT_EQ(difficulty.BarTrack(2)->toolTip(), QStringLiteral("昇進する点数 2000 点"));
     EXPECT_EQ(difficulty.Button1->toolTip(), QStringLiteral("短くする（いま 10 秒）"));
     EXPECT_EQ(difficulty.Button4->toolTip(), QStringLiteral("速くする（いま 110 ミリ秒ごと）"));
     difficulty.Button6Click();
-    EXPECT_EQ(difficulty.Shape3->toolTip(), QStringLiteral("昇進する点数 2200 点"));
+    EXPECT_EQ(difficulty.BarTrack(2)->toolTip(), QStringLiteral("昇進する点数 2200 点"));
     EXPECT_EQ(difficulty.Button5->toolTip(), QStringLiteral("下げる（いま 2200 点）"));
     EXPECT_EQ(difficulty.Button6->toolTip(), QStringLiteral("上げる（いま 2200 点）"));
+    // The pointer over a bar, full or empty, meets the widget that tells its value.
+    for (std::size_t row = 0; row < 3; ++row) {
+        const QPoint overBar(170, 26 + 35 * static_cast<int>(row));
+        EXPECT_EQ(difficulty.childAt(overBar), difficulty.BarTrack(row)) << row;
+    }
+    EXPECT_TRUE(difficulty.testAttribute(Qt::WA_AlwaysShowToolTips));
     difficulty.Button7Click();  // the defaults
-    EXPECT_EQ(difficulty.Shape3->toolTip(), QStringLiteral("昇進する点数 2000 点"));
+    EXPECT_EQ(difficulty.BarTrack(2)->toolTip(), QStringLiteral("昇進する点数 2000 点"));
 }
 
 TEST_F(Remembered, ADamagedFileGivesTheDefaultsWithOneLineAndTheGameGoesOn) {

@@ -93,6 +93,14 @@ void TForm2::BuildControls() {
     Shape2->move(163, 57);
     Shape3 = new BarShape(QColor(255, 0, 0), this);
     Shape3->move(163, 92);
+    // Over each bar's whole track, between its two buttons, for its tooltip:
+    // the bars themselves take no mouse and may be empty.
+    for (std::size_t row = 0; row < std::size(tracks_); ++row) {
+        tracks_[row] = new QWidget(this);
+        tracks_[row]->setGeometry(161, 20 + 35 * static_cast<int>(row), 105, 13);
+    }
+    // Told also while the window is not the active one, as it stands over the main window.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     Button9 = ActingButton(this, tr("背景とパイプの設定"), mincho, {60, 178, 170, 28});
 
@@ -133,7 +141,7 @@ void TForm2::ShowSetting(std::size_t row) {
     const ValueTips& tips = kValueTips[row];
     const int shown = value / tips.unit;
     QPushButton* const buttons[] = {Button1, Button2, Button3, Button4, Button5, Button6};
-    Bar(row)->setToolTip(tr(tips.bar).arg(shown));
+    tracks_[row]->setToolTip(tr(tips.bar).arg(shown));
     buttons[2 * row]->setToolTip(tr(tips.left).arg(shown));
     buttons[2 * row + 1]->setToolTip(tr(tips.right).arg(shown));
 }

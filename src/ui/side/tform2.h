@@ -4,6 +4,7 @@
 // slot, and "初期値", "OK" and "背景とパイプの設定". Every change goes straight
 // into the main window's settings and counts from the next Start.
 
+#include <array>
 #include <cstddef>
 
 #include <QWidget>
@@ -51,6 +52,8 @@ public:
     BarShape* Shape1 = nullptr;
     BarShape* Shape2 = nullptr;
     BarShape* Shape3 = nullptr;
+    // The track of the bar of a row (kSettings' order), which tells its value in its tooltip.
+    QWidget* BarTrack(std::size_t row) const { return tracks_[row]; }
     QPushButton* Button9 = nullptr;
 
 Q_SIGNALS:
@@ -72,6 +75,7 @@ private:
     SideWindowHost& host_;
     OkBeep beep_;
     bool placed_ = false;
+    std::array<QWidget*, 3> tracks_{};
 };
 
 }  // namespace dromly
