@@ -75,6 +75,9 @@ double XftDpi(std::string_view resources) {
 int ExpectedPictureScale(const ScaleClues& clues, const std::function<std::string()>& xResources) {
     const double overall = clues.scaleFactor.isEmpty() ? 1 : PositiveNumber(clues.scaleFactor);
     double screen = ScreenFactor(clues.screenScaleFactors);
+    // A screen's factor from its DPI is never below 1: above 1 overall, the
+    // X resources cannot change the scale, and are not asked.
+    if (screen == 0 && overall > 1) return 2;
     if (screen == 0) {
         screen = 1;
         const bool screensOwn = clues.highDpiScaling.trimmed() != "0";

@@ -35,6 +35,7 @@ namespace {
 constexpr int kCreatedWaterInterval = 130;
 constexpr int kCreatedStartDelay = 13000;
 constexpr int kCelebrationInterval = 100;
+constexpr std::chrono::milliseconds kAfterFirstPicture{100};
 constexpr int kWindowFontPixels = 12;
 constexpr int kStartFontPixels = 15;
 // Around the game in a window larger than it: plain and dark, so the eye
@@ -200,18 +201,19 @@ void TForm1::ConnectHandlers() {
     connect(&Timer2, &QTimer::timeout, this, &TForm1::WaterTick);
     connect(&Timer3, &QTimer::timeout, this, [this] { game_.Timer3Timer(); });
     connect(&Timer4, &QTimer::timeout, this, [this] { game_.Timer4Timer(); });
-    // Queued: the icon and the sound module come once the first picture is
-    // on its way to the screen, not in its way; so do the beeps before it
+    // The icon and the sound module come a moment after the first picture,
+    // once the display server has had the time to show it: loaded at once,
+    // they took the cores it needed (a first picture at twice the density
+    // came up to 8 ms later on two busy cores). So do the beeps before them
     // (the first water tick's), which would load the module.
     beeper_.Hold();
-    connect(
-        PaintBox1, &BoardSurface::FirstPainted, this,
-        [this] {
+    connect(PaintBox1, &BoardSurface::FirstPainted, this, [this] {
+        QTimer::singleShot(kAfterFirstPicture, this, [this] {
             UseGameIconOnEveryWindow();
             SoundModule::Shared().Backend();
             beeper_.Release();
-        },
-        Qt::QueuedConnection);
+        });
+    });
 }
 
 void TForm1::RunOutDelay() {
