@@ -9,7 +9,7 @@
 #   - resident memory after one whole game at each scale: at 1x the game
 #     played for the water figure below, to its end; at 2x a game started
 #     at the shortest start delay and left to end without a piece laid;
-#   - peak resident memory;
+#   - peak resident memory, of the 2x game's whole run and of the 1x one's;
 #   - CPU used over 10 s idle after the start-up pass, with the wake-ups;
 #   - CPU used over 10 s of running water at WaterInterval 50, set through
 #     the difficulty window and with a path laid by a scripted player, and
@@ -203,11 +203,12 @@ echo "== one whole game at scale 2, no piece laid"
 export QT_SCALE_FACTOR=2
 launch
 sleep 1
-rss_game_2=""
+rss_game_2="" peak_rss_2=""
 if set_difficulty 155; then                 # start delay down to 5 s
   click "$window" 704 164                   # 開始
   sleep 8                                   # 5 s of delay, then the water runs out at once
   rss_game_2=$(awk '/^Rss:/ { print $2 }' /proc/"$game_pid"/smaps_rollup)
+  peak_rss_2=$(awk '/^VmHWM/ { print $2 }' /proc/"$game_pid"/status)
 else
   echo "the difficulty window did not open: no figure after a game at scale 2"
 fi
@@ -281,7 +282,9 @@ for scale in 1 2; do
   if [ -n "$after" ]; then shown=$(mib "$after"); else shown="not measured (see above)"; fi
   printf '%-44s %s\n' "resident memory after a whole game, scale $scale" "$shown"
 done
-printf '%-44s %s\n' "peak resident memory of the game" "$((peak_rss / 1024)) MiB ($peak_rss kB)"
+if [ -n "$peak_rss_2" ]; then shown="$(mib "$peak_rss_2") ($peak_rss_2 kB)"; else shown="not measured (see above)"; fi
+printf '%-44s %s\n' "peak resident memory, the whole scale 2 run" "$shown"
+printf '%-44s %s\n' "peak resident memory, the scale 1 run" "$(mib "$peak_rss") ($peak_rss kB)"
 printf '%-44s %s\n' "idle 10 s: CPU of one core" "$idle_cpu % ($idle_wakeups wake-ups)"
 if [ -n "$water_cpu" ]; then
   printf '%-44s %s\n' "water at 50 ms, 10 s: CPU of one core" "$water_cpu % ($water_wakeups wake-ups)"
