@@ -14,8 +14,11 @@
 #   - CPU used over 10 s of running water at WaterInterval 50, set through
 #     the difficulty window and with a path laid by a scripted player, and
 #     whether the toolkit's multimedia or network library was mapped then.
-# With SOUND_SERVER=1 the game plays to a private sound server with a null
-# sink, as on a desktop, instead of finding none.
+#   - wake-ups over 60 s idle after a hurried game, with a private sound
+#     server (a null sink) that another program keeps playing through,
+#     starting and ending a stream every 4 s;
+# With SOUND_SERVER=1 the rest, too, plays to that private sound server, as
+# on a desktop, instead of finding none.
 # usage: [STARTS=N] [SOUND_SERVER=1] scripts/measure-desktop.sh [build-dir]   (default build-bench)
 # On a shared machine, pin it: taskset -c 13,14 scripts/measure-desktop.sh
 set -euo pipefail
@@ -40,8 +43,10 @@ xvfb_pid=""
 game_pid=""
 keeper_pid=""
 sound_pid=""
+other_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null || true
   [ -n "$keeper_pid" ] && kill "$keeper_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "$sound_pid" ] && kill "$sound_pid" 2>/dev/null || true
@@ -72,15 +77,20 @@ unset PULSE_SERVER
 mkdir -p "$XDG_CONFIG_HOME/dromly"
 printf '[comforts]\nsaw-how-to-play=true\n' >"$XDG_CONFIG_HOME/dromly/dromly.conf"
 
-if [ "${SOUND_SERVER:-0}" = 1 ]; then
+# A private sound server with a null sink, at $sound_address.
+sound_address=unix:$work/pa-run/native
+start_sound_server() {
   mkdir -m 700 "$work/pa-home" "$work/pa-run"
   HOME=$work/pa-home XDG_RUNTIME_DIR=$work/pa-run pulseaudio -n --daemonize=no --exit-idle-time=-1 \
     --disallow-exit --log-target=file:"$work/pa.log" -L "module-null-sink sink_name=nul" \
     -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pa-run/native" &
   sound_pid=$!
-  export PULSE_SERVER=unix:$work/pa-run/native
-  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-  pactl info >/dev/null 2>&1 || { echo "the private sound server did not start"; exit 1; }
+  for _ in $(seq 50); do PULSE_SERVER=$sound_address pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  PULSE_SERVER=$sound_address pactl info >/dev/null 2>&1 || { echo "the private sound server did not start"; exit 1; }
+}
+if [ "${SOUND_SERVER:-0}" = 1 ]; then
+  start_sound_server
+  export PULSE_SERVER=$sound_address
 fi
 
 # Starts the game through the probe; sets game_pid, window and paint_ms.
@@ -263,6 +273,27 @@ fi
 peak_rss=$(awk '/^VmHWM/ { print $2 }' /proc/"$game_pid"/status)
 stop_game
 
+echo "== idle with a sound server after a game, another program playing through it"
+[ -n "$sound_pid" ] || start_sound_server
+export PULSE_SERVER=$sound_address
+sound_idle_wakeups="" sound_idle_threads=""
+launch
+sleep 1
+click "$window" 704 164                     # 開始
+xdotool key --window "$window" f            # the rest of the delay skipped, the water hurried
+sleep 8                                     # its run, the end's beep and the event sounds' quiet time
+# Another program starting a stream, playing 3 s and ending it, over and over.
+(while true; do timeout 3 pacat --playback /dev/urandom >/dev/null 2>&1; sleep 1; done) &
+other_pid=$!
+sleep 1
+before_sound_idle=$(thread_wakeups "$game_pid")
+read -r sound_idle_cpu sound_idle_wakeups < <(measure "$game_pid" 60)
+sound_idle_threads=$(thread_wakeups "$game_pid")
+echo "threads' wake-ups before: $before_sound_idle"
+echo "threads' wake-ups after:  $sound_idle_threads"
+kill "$other_pid" 2>/dev/null; other_pid=""
+stop_game
+
 echo
 echo "== figures"
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
@@ -286,6 +317,7 @@ if [ -n "$peak_rss_2" ]; then shown="$(mib "$peak_rss_2") ($peak_rss_2 kB)"; els
 printf '%-44s %s\n' "peak resident memory, the whole scale 2 run" "$shown"
 printf '%-44s %s\n' "peak resident memory, the scale 1 run" "$(mib "$peak_rss") ($peak_rss kB)"
 printf '%-44s %s\n' "idle 10 s: CPU of one core" "$idle_cpu % ($idle_wakeups wake-ups)"
+printf '%-44s %s\n' "idle 60 s after a game, a sound server in use" "$sound_idle_cpu % ($sound_idle_wakeups wake-ups)"
 if [ -n "$water_cpu" ]; then
   printf '%-44s %s\n' "water at 50 ms, 10 s: CPU of one core" "$water_cpu % ($water_wakeups wake-ups)"
   printf '%-44s %s\n' "  the X server meanwhile" "$xvfb_cpu %"

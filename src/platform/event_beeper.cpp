@@ -13,8 +13,13 @@ const char* EventSoundId(BeepKind kind) {
     return "bell";
 }
 
-EventBeeper::EventBeeper(std::function<void()> plainBeep, SoundModule& module)
-    : plainBeep_(std::move(plainBeep)), module_(module) {}
+EventBeeper::EventBeeper(std::function<void()> plainBeep, SoundModule& module,
+                         std::chrono::milliseconds quietAfter)
+    : plainBeep_(std::move(plainBeep)), module_(module) {
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(quietAfter);
+    QObject::connect(&quiet_, &QTimer::timeout, [this] { CloseWhenSilent(); });
+}
 
 void EventBeeper::Beep(BeepKind kind) {
     if (muted_) return;
@@ -23,8 +28,16 @@ void EventBeeper::Beep(BeepKind kind) {
         return;
     }
     SoundBackend* backend = module_.Backend();
-    if (backend && backend->PlayEvent(EventSoundId(kind))) return;
+    if (backend && backend->PlayEvent(EventSoundId(kind))) {
+        quiet_.start();
+        return;
+    }
     if (plainBeep_) plainBeep_();
+}
+
+void EventBeeper::CloseWhenSilent() {
+    SoundBackend* backend = module_.LoadedBackend();
+    if (backend && !backend->CloseEventsWhenSilent()) quiet_.start();
 }
 
 // A mute set while the beeps waited silences them.

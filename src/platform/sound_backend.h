@@ -10,7 +10,7 @@ namespace dromly {
 
 // Raised whenever this interface changes, so that a module left over from
 // another build refuses to serve rather than being called wrongly.
-inline constexpr int kSoundBackendVersion = 2;
+inline constexpr int kSoundBackendVersion = 3;
 
 class SoundBackend {
 public:
@@ -19,6 +19,12 @@ public:
     // Plays the desktop theme's event sound `eventId` without waiting for
     // it; false when it cannot be played (no service, no server, no such sound).
     virtual bool PlayEvent(const char* eventId) = 0;
+    // Lets go of the event sounds' connection to the sound server (and the
+    // thread that serves it) unless one of them still plays; true when
+    // nothing is held any more. The next event sound connects anew. While
+    // connected, the event-sound service is told of every stream any program
+    // opens or closes on the server, and wakes for each.
+    virtual bool CloseEventsWhenSilent() = 0;
     // Loops `image`'s samples from their first frame, replacing any loop,
     // under `name` (UTF-8), which a sound server's mixer shows beside the
     // game's. Returns at once; with no sound server nothing plays.

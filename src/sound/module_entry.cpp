@@ -11,6 +11,7 @@ namespace {
 class ModuleBackend final : public SoundBackend {
 public:
     bool PlayEvent(const char* eventId) override { return events_.Play(eventId); }
+    bool CloseEventsWhenSilent() override { return events_.CloseWhenSilent(); }
     void StartLoop(const WaveImage& image, const char* name) override { water_.Start(image, name); }
     void StopLoop() override { water_.Stop(); }
     void SuspendLoop() override { water_.Hold(); }

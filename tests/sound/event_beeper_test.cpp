@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -66,14 +67,29 @@ TEST(EventBeeper, AMutedBeeperIsSilentUntilUnmuted) {
     EXPECT_EQ(plainBeeps, 1);
 }
 
-// Plays every event sound it is asked for, and keeps their ids.
+// Plays every event sound it is asked for, and keeps their ids; each sound
+// plays on through `playingFor` asks to close, then lets go.
 class EventRecorder final : public SoundBackend {
 public:
-    explicit EventRecorder(std::vector<std::string>& played) : played_(played) {}
+    explicit EventRecorder(std::vector<std::string>& played, int playingFor = 0)
+        : played_(played), playingFor_(playingFor) {}
     bool PlayEvent(const char* eventId) override {
         played_.emplace_back(eventId);
+        open_ = true;
+        asksLeft_ = playingFor_;
         return true;
     }
+    bool CloseEventsWhenSilent() override {
+        ++asks;
+        if (asksLeft_ > 0) {
+            --asksLeft_;
+            return false;
+        }
+        open_ = false;
+        return true;
+    }
+    bool Open() const { return open_; }
+    int asks = 0;
     void StartLoop(const WaveImage&, const char*) override {}
     void StopLoop() override {}
     void SuspendLoop() override {}
@@ -83,6 +99,9 @@ public:
 
 private:
     std::vector<std::string>& played_;
+    int playingFor_;
+    int asksLeft_ = 0;
+    bool open_ = false;
 };
 
 // Beeps made while the beeper is held reach neither the module nor the plain
@@ -109,6 +128,43 @@ TEST(EventBeeper, HeldBeepsSoundAtTheReleaseInOrderUnlessMutedMeanwhile) {
         EXPECT_EQ(played, expected) << "muted meanwhile: " << mutedMeanwhile;
         EXPECT_EQ(plainBeeps, 0);
     }
+}
+
+// Lets the event loop run until `done` holds or `ms` have passed; whether it holds.
+template <typename Condition>
+bool RunUntil(Condition done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return done();
+}
+
+void RunFor(int ms) {
+    RunUntil([] { return false; }, ms);
+}
+
+// The event sounds' connection is let go once they are silent, a while after
+// the last one, and asked again while one still plays; a new beep opens it
+// again and puts the close off.
+TEST(EventBeeper, LetsTheConnectionGoOnceTheEventSoundsAreSilent) {
+    std::vector<std::string> played;
+    auto owned = std::make_unique<EventRecorder>(played, 2);
+    EventRecorder& backend = *owned;
+    SoundModule module(std::move(owned));
+    EventBeeper beeper({}, module, std::chrono::milliseconds(300));
+    beeper.Beep(BeepKind::Bell);
+    RunFor(50);
+    beeper.Beep(BeepKind::Ok);  // puts the close off
+    RunFor(100);
+    EXPECT_EQ(backend.asks, 0) << "closed within the quiet time of the last beep";
+    EXPECT_TRUE(RunUntil([&] { return !backend.Open(); }, 5000)) << "never let go";
+    EXPECT_EQ(backend.asks, 3) << "two asks while the sound played, then the close";
+    RunFor(700);
+    EXPECT_EQ(backend.asks, 3) << "asked again with nothing open";
+    beeper.Beep(BeepKind::Warning);
+    EXPECT_TRUE(backend.Open());
+    EXPECT_TRUE(RunUntil([&] { return !backend.Open(); }, 5000));
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ TEST_F(WaterSoundFile, PauseAndMuteWithNoSoundServerAreQuietNoOps) {
 class PlaceKeepingBackend final : public SoundBackend {
 public:
     bool PlayEvent(const char*) override { return true; }
+    bool CloseEventsWhenSilent() override { return true; }
     void StartLoop(const WaveImage& image, const char*) override {
         looping_ = true;
         held_ = false;

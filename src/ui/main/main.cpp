@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QPixmapCache>
 
 #include "app_title.h"
 #include "platform/expected_scale.h"
@@ -48,6 +49,11 @@ int main(int argc, char* argv[]) {
             return dromly::ExpectedPictureScale(clues, &dromly::ReadXResources);
         });
     QApplication app(argc, argv);
+    // Nothing kept in the toolkit's pixmap cache (the style's pictures of
+    // the buttons): while it holds anything, its timer wakes the game every
+    // 30 s to shrink it, for minutes after each repaint of a button. Those
+    // few pictures are drawn anew instead.
+    QPixmapCache::setCacheLimit(0);
     dromly::UseUtf8CharacterType();
     // Now that there is an application, its texts too.
     dromly::UseLanguage(dromly::CurrentLanguage());
