@@ -48,7 +48,7 @@ TEST(PlacesBeside, RightLeftBelowAboveOrTheScreensEdge) {
          {0, 0, 1080, 1920},
          {160, 1380},
          {{160, 1380}, {160, 832}, false}},
-        {"no room either way", {0, 0, 1280, 800}, {260, 140}, {{260, 140}, {540, 140}, true}},
+        {"no room either way", {0, 0, 1280, 800}, {260, 140}, {{520, 140}, {0, 140}, true}},
         {"a screen to the right of another",
          {1920, 0, 1920, 1080},
          {2500, 280},
@@ -84,8 +84,9 @@ TEST_F(FirstRun, HowToPlayOpensBesideTheWindowOnceOnly) {
         EXPECT_FALSE(mainFrame.intersects(helpFrame));
         EXPECT_TRUE(screen.contains(mainFrame));
         EXPECT_TRUE(screen.contains(helpFrame));
-    } else {  // the 800 x 600 screen of the offscreen platform: at its right edge
-        EXPECT_EQ(helpFrame.right(), screen.right());
+    } else {  // the 800 x 600 screen of the offscreen platform: at its two sides
+        EXPECT_EQ(helpFrame.left(), screen.left());
+        EXPECT_EQ(mainFrame.right(), screen.right());
     }
 
     // The next run: not again, and F1 opens it.

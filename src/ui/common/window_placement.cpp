@@ -131,9 +131,13 @@ BesidePlaces PlacesBeside(QRect mainFrame, QSize sideFrame, QRect available) {
         places.side = {Within(places.main.x(), sideFrame.width(), available.left(), right), sideY};
         return places;
     }
+    // No room: the two at the screen's two sides, over each other as little
+    // as may be, the main window's panel and its buttons on the right still seen.
     places.covers = true;
-    places.side = {right - sideFrame.width(),
-                   Within(mainFrame.top(), sideFrame.height(), available.top(), bottom)};
+    places.main.setX(right - mainFrame.width());
+    places.main.setY(Within(mainFrame.top(), mainFrame.height(), available.top(), bottom));
+    places.side = {available.left(),
+                   Within(places.main.y(), sideFrame.height(), available.top(), bottom)};
     return places;
 }
 

@@ -21,7 +21,8 @@ void CentreOver(QWidget& window, const QWidget& over);
 // else below, else above, the main window moved within `available` (the
 // screen's free area) as little as makes room; where the screen has no room
 // for the two side by side or one above the other, `covers` says so and the
-// window goes to the right edge of the screen, the main window left as it is.
+// two go to the screen's two sides, the window on the left, the main window
+// (whose buttons are on its right) on the right.
 struct BesidePlaces {
     QPoint main;
     QPoint side;
