@@ -1,6 +1,9 @@
 // One water tick, and one at a stroke's end, through the real window as the
 // water timer runs it; a tick far along a long path; and the tick with the
 // drawing code alone, to tell the game's share.
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -39,6 +42,53 @@ void BM_WaterTick(benchmark::State& state) {
     Report(state, tally, window);
 }
 BENCHMARK(BM_WaterTick);
+
+// The same tick as the game has it, each its own: the event loop runs for a
+// while between ticks, untimed, and each is timed until its pixels are on
+// their way to the screen, with the work of the toolkit's own threads counted
+// in (on Wayland it reads the compositor's answers on two threads of its own).
+// Back to back, BM_WaterTick on Wayland waits for the compositor to hand back
+// the buffer the last tick was shown from.
+constexpr int kShownGapMs = 20;      // the fastest water, hurried, ticks every 10 ms
+constexpr int kLongestShowMs = 100;  // a frame the compositor never draws
+void BM_WaterTickShown(benchmark::State& state) {
+    BenchWindow* const ready = BenchWindow::For(state);
+    if (!ready || !PrepareWindow(*ready, state)) return;
+    BenchWindow& window = *ready;
+    Game& game = window.game();
+    const WaterState inStroke = SaveWater(game);
+    Tally tally;
+    std::int64_t shown = 0, unshown = 0;
+    // Sleeps in the event loop until `done` or `ms` have passed; a timer at
+    // the end wakes it.
+    const auto runEvents = [](int ms, const auto& done) {
+        QTimer end;
+        end.setSingleShot(true);
+        end.start(ms);
+        while (!done() && end.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (game.WaterBrush.TicksLeft <= 1) RestoreWater(game, inStroke);
+        runEvents(kShownGapMs, [] { return false; });
+        shown += window.TakePaintedPixels();
+        state.ResumeTiming();
+        HandleAndRepaint(window, tally, [&] { window.form1.WaterTick(); });
+        std::int64_t pixels = window.TakePaintedPixels();
+        runEvents(kLongestShowMs, [&] {
+            pixels += window.TakePaintedPixels();
+            return pixels > 0;
+        });
+        shown += pixels;
+        if (pixels == 0) ++unshown;
+    }
+    Report(state, tally, window);
+    state.counters["painted_px"] =
+        benchmark::Counter(static_cast<double>(shown), benchmark::Counter::kAvgIterations);
+    state.counters["unshown"] = static_cast<double>(unshown);
+}
+BENCHMARK(BM_WaterTickShown)->Iterations(200)->MeasureProcessCPUTime();
 
 // The last line of one stroke and the first of the next, each with the score row.
 void BM_WaterTickAtStrokeEnd(benchmark::State& state) {

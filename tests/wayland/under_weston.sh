@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Runs PROGRAM on the Wayland platform inside a private, headless weston, and
-# checks from the protocol log that every side window named the main window
-# as its parent.
+# Runs PROGRAM (with ARGS) on the Wayland platform inside a private, headless
+# weston; with `parents`, checks from the protocol log that every side window
+# named the main window as its parent.
+#
+#   under_weston.sh parents|alone PROGRAM [ARGS...]
 set -euo pipefail
-program=$1
+check=$1 program=$2
+shift 2
 runtime=$(mktemp -d)  # weston and its clients want a private 0700 folder
 chmod 700 "$runtime"
 log=$runtime/protocol.log
@@ -28,11 +31,12 @@ done
 
 status=0
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-  "$program" 2>"$log" || status=$?
+  "$program" "$@" 2>"$log" || status=$?
 grep -v '^\[' "$log" || true  # the program's own messages, without the protocol
 [ "$status" -eq 0 ] || { echo "the program failed ($status)"; exit 1; }
 kill -0 "$weston_pid" || { echo "weston died under the game"; exit 1; }
 
+[ "$check" = parents ] || exit 0
 # The first toplevel is the main window; the side windows must name it. The
 # client library writes an object as xdg_toplevel@15 up to version 1.22 and
 # as xdg_toplevel#15 from 1.23 on.

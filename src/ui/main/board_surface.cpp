@@ -59,10 +59,12 @@ void CopyPixels(const QImage& source, QRect from, QImage& target, QPoint to) {
                     source.constScanLine(from.y() + row) + from.x() * sizeof(QRgb), bytes);
 }
 
-// The platforms whose backing store is one plain image, sent as it stands.
+// The platforms whose backing store is one plain image, sent as it stands
+// (on Wayland, the shared-memory buffer the compositor is handed).
 bool StoreTakesStraightCopies() {
     static const bool takes = QGuiApplication::platformName() == QLatin1String("xcb") ||
-                              QGuiApplication::platformName() == QLatin1String("offscreen");
+                              QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                              QGuiApplication::platformName() == QLatin1String("wayland");
     return takes;
 }
 
