@@ -102,6 +102,9 @@ TEST_F(English, NoWindowShowsJapaneseButTheMainWindowsTitle) {
                           ShownTexts(form.form4());
     EXPECT_EQ(JapaneseIn(texts).toStdString(), "");
     EXPECT_EQ(form.Button1->text().toStdString(), "Start");
+    // The two buttons tell a player who reads no Japanese which key opens the help.
+    EXPECT_TRUE(form.Button1->toolTip().contains("F1")) << form.Button1->toolTip().toStdString();
+    EXPECT_TRUE(form.Button2->toolTip().contains("F1")) << form.Button2->toolTip().toStdString();
     EXPECT_EQ(form.form2().windowTitle().toStdString(), "Difficulty");
     EXPECT_EQ(form.form3().RadioGroup1->Item(1)->text().toStdString(), "Cherry");
     EXPECT_TRUE(reporter.reports.isEmpty());

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "game_window_fixture.h"
+#include "platform/player_language.h"
 #include "saved/comfort_store.h"
 #include "ui/common/window_placement.h"
 #include "ui/main/how_to_play.h"
@@ -21,6 +22,13 @@ namespace dromly::test {
 namespace {
 
 using FirstRun = GameWindow;
+
+// The game speaks English while one lives, Japanese again after.
+struct SpeakingEnglish {
+    SpeakingEnglish() : loaded(UseLanguage(Language::English)) {}
+    ~SpeakingEnglish() { UseLanguage(Language::Japanese); }
+    const bool loaded;
+};
 
 TEST(PlacesBeside, RightLeftBelowAboveOrTheScreensEdge) {
     const QSize main(760, 520), help(740, 540);
@@ -67,10 +75,22 @@ TEST(PlacesBeside, RightLeftBelowAboveOrTheScreensEdge) {
     }
 }
 
+TEST_F(FirstRun, AJapaneseRunOpensNothingOfItself) {
+    const QString choices = ComfortStore().Path();
+    ASSERT_FALSE(QFileInfo::exists(choices)) << "a fresh home";
+    comforts().ShowHowToPlayOnFirstRun();
+    QTest::qWait(50);
+    EXPECT_EQ(comforts().HowToPlayWindow(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(choices)) << "nothing is written either";
+}
+
 TEST_F(FirstRun, HowToPlayOpensBesideTheWindowOnceOnly) {
     ASSERT_EQ(comforts().HowToPlayWindow(), nullptr) << "nothing opens of itself";
     const QString choices = ComfortStore().Path();
     ASSERT_FALSE(QFileInfo::exists(choices)) << "a fresh home";
+    // The way in is shown to a player who reads no Japanese.
+    const SpeakingEnglish english;
+    ASSERT_TRUE(english.loaded);
     comforts().ShowHowToPlayOnFirstRun();
     HowToPlay* help = comforts().HowToPlayWindow();
     ASSERT_NE(help, nullptr);

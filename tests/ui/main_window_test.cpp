@@ -58,12 +58,10 @@ TEST_F(MainWindow, IsLaidOutAsDesigned) {
     };
     const Control controls[] = {
         {form.PaintBox1, {0, 0, 759, 494}, "", "", false},
-        // Both buttons' tooltips name the key of "遊び方".
-        {form.Button1, ToQRect(kStartButtonPlace), "開始", "ゲーム開始（F1 で遊び方）", true},
+        {form.Button1, ToQRect(kStartButtonPlace), "開始", "ゲーム開始", true},
         {form.BitBtn1, ToQRect(kSkipButtonPlace), "", "次のパイプを選択", false},
         {form.Image1, ToQRect(kResultPicturePlace), "", "", true},
-        {form.Button2, ToQRect(kSettingsButtonPlace), "設定",
-         "難易度と背景、パイプの設定（F1 で遊び方）", true},
+        {form.Button2, ToQRect(kSettingsButtonPlace), "設定", "", true},
     };
     for (const Control& c : controls) {
         EXPECT_EQ(c.widget->geometry(), c.place) << c.caption;

@@ -10,6 +10,7 @@
 #include "game/looks.h"
 #include "how_to_play.h"
 #include "platform/event_beeper.h"
+#include "platform/player_language.h"
 #include "platform/water_sound.h"
 #include "todays_date.h"
 #include "ui/common/side_window.h"
@@ -222,7 +223,9 @@ void PlayerComforts::OpenHowToPlay() {
 }
 
 void PlayerComforts::ShowHowToPlayOnFirstRun() {
-    if (!firstRun_) return;
+    // A player who reads Japanese meets the game as it always was; one who
+    // does not is shown the way in, once.
+    if (!firstRun_ || CurrentLanguage() != Language::English) return;
     firstRun_ = false;
     SetChoice(&ComfortChoices::SawHowToPlay, true);
     const auto show = [this] {

@@ -58,8 +58,9 @@ public:
     // A running game pauses while "遊び方" is open, and goes on when it closes.
     void ShowHowToPlay() override;
     // On the game's first run (no file of choices yet), once the window has
-    // painted: "遊び方" beside the main window, covering none of it where the
-    // screen has room. Only once: the next run finds the file.
+    // painted, while the game speaks English: "遊び方" beside the main window,
+    // covering none of it where the screen has room. Only once: the next run
+    // finds the file. A Japanese run opens nothing of itself.
     void ShowHowToPlayOnFirstRun();
     void MoveCursor(int dx, int dy) override;
     void PressAtCursor() override;

@@ -19,6 +19,7 @@
 #include "message_box_reporter.h"
 #include "platform/japanese_fonts.h"
 #include "platform/picture_file.h"
+#include "platform/player_language.h"
 #include "platform/sound_module.h"
 #include "platform/to_qrect.h"
 #include "player_comforts.h"
@@ -134,7 +135,12 @@ void TForm1::BuildControls() {
     Button1 = new QPushButton(tr("開始"), this);
     Place(Button1, ToQRect(kStartButtonPlace));
     Button1->setFont(JapaneseFont(kStartFace, kStartFontPixels, true));
-    Button1->setToolTip(tr("ゲーム開始（F1 で遊び方）"));
+    // A Japanese run keeps the window's own tooltips (none on the settings
+    // button); a player who reads no Japanese is told there which key opens
+    // "How to play".
+    const bool namesHelpKey = CurrentLanguage() == Language::English;
+    Button1->setToolTip(namesHelpKey ? tr("ゲーム開始（F1 で遊び方）")
+                                     : QStringLiteral("ゲーム開始"));
 
     BitBtn1 = new QPushButton(this);
     Place(BitBtn1, ToQRect(kSkipButtonPlace));
@@ -150,7 +156,7 @@ void TForm1::BuildControls() {
     Image1->setPixmap(FinishedPicture(devicePixelRatioF()));
 
     Button2 = new QPushButton(tr("設定"), this);
-    Button2->setToolTip(tr("難易度と背景、パイプの設定（F1 で遊び方）"));
+    if (namesHelpKey) Button2->setToolTip(tr("難易度と背景、パイプの設定（F1 で遊び方）"));
     Place(Button2, ToQRect(kSettingsButtonPlace));
 
     for (QPushButton* button : {Button1, BitBtn1, Button2}) button->setAutoDefault(false);
