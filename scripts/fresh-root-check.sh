@@ -78,6 +78,7 @@ processes_in_root() {
     [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] &&
       echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
   done
+  return 0
 }
 
 # Every process still running in the root, then every mount, lazily and
@@ -171,20 +172,23 @@ check() {
     return 1
   fi
   # play.sh ends in the game itself (offscreen here), which must come up and
-  # keep running.
+  # keep running; it is then ended by its own id (the job's is a subshell's).
   enter sh -c 'cd /root/dromly && QT_QPA_PLATFORM=offscreen exec ./play.sh' >"$log" 2>&1 &
-  local play=$! game=no
+  local play=$! game=
   for _ in $(seq 240); do
-    # (grep reads the whole list: with pipefail, a reader that stops at the
+    # (a reader of the whole list: under pipefail, one that stops at its
     # first match fails the pipe)
-    grep -q '^[0-9]* \.\./src/ui/dromly' <<<"$(processes_in_root)" && { game=yes; break; }
+    game=$(sed -n 's|^\([0-9]*\) \.\./src/ui/dromly .*|\1|p' <<<"$(processes_in_root)")
+    [ -n "$game" ] && break
     kill -0 $play 2>/dev/null || break
     sleep 0.5
   done
-  [ $game = yes ] && sleep 5 && kill -0 $play 2>/dev/null || game=no
-  kill $play 2>/dev/null
+  if [ -n "$game" ]; then
+    sleep 5
+    kill $game 2>/dev/null || game=
+  fi
   wait $play 2>/dev/null
-  if [ $game = no ]; then
+  if [ -z "$game" ]; then
     tail -n 30 "$log"
     say "$release: ./play.sh did not start the game, or it did not keep running, at $head"
     return 1
