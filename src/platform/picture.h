@@ -18,6 +18,8 @@ public:
     // The pixels as held, with the scale as their device pixel ratio.
     const QImage& image() const;
     int scale() const { return scale_; }
+    // Whether its pixels are made: false while it is blank, never drawn on nor shown.
+    bool HoldsPixels() const { return !image_.isNull(); }
     int width() const { return width_; }
     int height() const { return height_; }
     // Takes `image` as the picture: one of `scale` × the picture's size, or

@@ -1,5 +1,6 @@
 #include "picture_set.h"
 
+#include "bmp_file.h"
 #include "picture_file.h"
 
 namespace dromly {
@@ -17,9 +18,17 @@ void PictureSet::SetScale(int scale) {
 }
 
 bool PictureSet::Load(PictureId id, const std::string& file, QString* problem) {
-    QImage image = ReadPictureFile(QString::fromStdString(file), ListedSize(id), scale_, problem);
+    const QString name = QString::fromStdString(file);
+    Picture& picture = (*this)[id];
+    // A picture read anew (the background at each Start) lets go of its
+    // pixels first once its file is known to be usable, instead of holding
+    // them beside the new ones: 6 MB less at the peak at scale 2. Should the
+    // file fail in between after all, the picture is left blank at its size.
+    if (picture.HoldsPixels() && ProbeBmpFile(name, ListedSize(id)).problem.isEmpty())
+        picture = Picture(picture.width(), picture.height(), scale_);
+    QImage image = ReadPictureFile(name, ListedSize(id), scale_, problem);
     if (image.isNull()) return false;
-    (*this)[id].Replace(std::move(image), scale_);
+    picture.Replace(std::move(image), scale_);
     files_[static_cast<std::size_t>(id)] = file;
     return true;
 }

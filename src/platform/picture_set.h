@@ -26,8 +26,8 @@ public:
     }
 
     // Loads a picture from a BMP file in the working directory, its double
-    // copy at scale 2 when there is a fitting one. On failure the picture
-    // keeps what it held, and `problem` says why in Japanese.
+    // copy at scale 2 when there is a fitting one. When the file cannot be
+    // used the picture keeps what it held, and `problem` says why in Japanese.
     bool Load(PictureId id, const std::string& file, QString* problem);
 
     // Every picture of `other`, a set held at 1, at this set's scale: each
