@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <QLibraryInfo>
 #include <QList>
 #include <QtGlobal>
 
@@ -25,14 +26,16 @@ double PositiveNumber(QByteArray text) {
 // The factor a screen is given by QT_SCREEN_SCALE_FACTORS ("2", "1;2" or
 // "eDP-1=2;HDMI-1=1"): the first entry's, taken to be the screen the window
 // opens on; 0 when none is given. A factor of 1 there leaves the screen to
-// its own DPI, as the toolkit does.
-double ScreenFactor(const QByteArray& factors) {
+// its own DPI, as the toolkit does; so does one below 1 from 6.8 on (6.4
+// still shrinks the screen by it).
+double ScreenFactor(const QByteArray& factors, const QVersionNumber& toolkit) {
     const QList<QByteArray> entries = factors.split(';');
     if (entries.isEmpty()) return 0;
     const QByteArray& first = entries.front();
     const qsizetype equals = first.indexOf('=');
     const double factor = PositiveNumber(equals < 0 ? first : first.mid(equals + 1));
-    return factor == 1 ? 0 : factor;
+    const bool belowOneIgnored = toolkit >= QVersionNumber(6, 8);
+    return factor == 1 || (factor < 1 && belowOneIgnored) ? 0 : factor;
 }
 
 // The screen's factor from its DPI, rounded as the toolkit is told to; never below 1.
@@ -55,9 +58,12 @@ bool XFirst(const QByteArray& platform) {
 }  // namespace
 
 ScaleClues ScaleCluesFromEnvironment() {
-    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("QT_ENABLE_HIGHDPI_SCALING"),
-            qgetenv("QT_SCALE_FACTOR"), qgetenv("QT_SCREEN_SCALE_FACTORS"),
-            qgetenv("QT_SCALE_FACTOR_ROUNDING_POLICY")};
+    return {qgetenv("QT_QPA_PLATFORM"),
+            qgetenv("QT_ENABLE_HIGHDPI_SCALING"),
+            qgetenv("QT_SCALE_FACTOR"),
+            qgetenv("QT_SCREEN_SCALE_FACTORS"),
+            qgetenv("QT_SCALE_FACTOR_ROUNDING_POLICY"),
+            QLibraryInfo::version()};
 }
 
 double XftDpi(std::string_view resources) {
@@ -74,7 +80,7 @@ double XftDpi(std::string_view resources) {
 
 int ExpectedPictureScale(const ScaleClues& clues, const std::function<std::string()>& xResources) {
     const double overall = clues.scaleFactor.isEmpty() ? 1 : PositiveNumber(clues.scaleFactor);
-    double screen = ScreenFactor(clues.screenScaleFactors);
+    double screen = ScreenFactor(clues.screenScaleFactors, clues.toolkit);
     // A screen's factor from its DPI is never below 1: above 1 overall, the
     // X resources cannot change the scale, and are not asked.
     if (screen == 0 && overall > 1) return 2;

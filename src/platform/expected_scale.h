@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include <QByteArray>
+#include <QVersionNumber>
 
 namespace dromly {
 
@@ -21,6 +22,7 @@ struct ScaleClues {
     QByteArray scaleFactor;         // QT_SCALE_FACTOR
     QByteArray screenScaleFactors;  // QT_SCREEN_SCALE_FACTORS
     QByteArray roundingPolicy;      // QT_SCALE_FACTOR_ROUNDING_POLICY
+    QVersionNumber toolkit;         // the toolkit's own, as run: its reading of them changed
 };
 
 ScaleClues ScaleCluesFromEnvironment();
