@@ -29,6 +29,11 @@ check() {
   fi
 }
 
+# A screen factor below 1 shrinks the screen under Qt 6.4; from 6.8 on the
+# screen keeps the factor of its own DPI, as for a factor of 1.
+below_one=1
+[ "$(printf '%s\n' 6.8 "$("$probe" version)" | sort -V | head -n 1)" = 6.8 ] && below_one=2
+
 check "" - 1
 check "" QT_SCALE_FACTOR=2 2
 check "" QT_SCALE_FACTOR=1.25 2
@@ -51,7 +56,8 @@ check "Xft.antialias:${tab}1${nl}Xft.dpi:${tab}192${nl}" - 2
 check "Xft.dpi:${tab}192${nl}" QT_SCALE_FACTOR=0.5 1
 check "Xft.dpi:${tab}192${nl}" QT_ENABLE_HIGHDPI_SCALING=0 1
 check "Xft.dpi:${tab}192${nl}" QT_SCREEN_SCALE_FACTORS=1 2
-check "Xft.dpi:${tab}192${nl}" QT_SCREEN_SCALE_FACTORS=0.5 1
+check "Xft.dpi:${tab}192${nl}" QT_SCREEN_SCALE_FACTORS=0.5 "$below_one"
+check "Xft.dpi:${tab}144${nl}" QT_SCREEN_SCALE_FACTORS=0.75 "$below_one"
 check "Xft.dpi:${tab}144${nl}" QT_SCALE_FACTOR_ROUNDING_POLICY=Round 2
 check "Xft.dpi:${tab}144${nl}" QT_SCALE_FACTOR_ROUNDING_POLICY=RoundPreferFloor 1
 check "Xft.dpi:${tab}144${nl}" QT_SCALE_FACTOR_ROUNDING_POLICY=Floor 1

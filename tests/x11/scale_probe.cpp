@@ -2,6 +2,7 @@
 // connects, and which the toolkit then gives it, as main() judges both:
 //   dromly_scale_probe                 prints "expected N, given M"
 //   dromly_scale_probe resources TEXT  sets the X resources to TEXT (none when empty)
+//   dromly_scale_probe version         prints the toolkit's version, as run
 #include <cstdio>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -38,6 +39,10 @@ int SetResources(const char* text) {
 
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::strcmp(argv[1], "resources") == 0) return SetResources(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "version") == 0) {
+        std::printf("%s\n", qVersion());
+        return 0;
+    }
     dromly::ChoosePlatformFromEnvironment();
     const int expected =
         dromly::ExpectedPictureScale(dromly::ScaleCluesFromEnvironment(), &dromly::ReadXResources);
