@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "backing_store_image.h"
+#include "game/random_source.h"
 #include "painted_regions.h"
 #include "path_player.h"
 #include "side_fixture.h"
@@ -355,8 +356,13 @@ long long ServerSharedMemory() {
 // the next Start, and the server's shared memory is back to what it was
 // before the first.
 TEST(UnderX, WholeGamesShowEveryTickAndLeaveTheServersMemoryAsItWas) {
-    SideWindows w;
-    TForm1& form1 = w.form1;
+    // A seeded deal, the same eight games at every run: the clock's deal can
+    // give a game whose path the player cannot carry beyond a cell or two.
+    PictureFolder folder;
+    RecordingReporter reporter;
+    SeededRandom chance(2026);
+    TForm1 form1(&reporter, &chance);
+    form1.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
     std::string first;
     ASSERT_EQ(WaitForTheBoard(form1, &first), 0) << "first at " << first;
@@ -394,7 +400,7 @@ TEST(UnderX, WholeGamesShowEveryTickAndLeaveTheServersMemoryAsItWas) {
     EXPECT_EQ(ServerSharedMemory(), memoryBefore);
     EXPECT_TRUE(form1.isVisible());
     EXPECT_TRUE(form1.windowHandle()->isExposed());
-    EXPECT_TRUE(w.reporter.reports.isEmpty());
+    EXPECT_TRUE(reporter.reports.isEmpty());
 }
 
 }  // namespace
