@@ -167,10 +167,13 @@ check() {
     say "$release: ./play.sh's set-up FAILED after $(elapsed "$tests_started") at $head"
     return 1
   fi
-  if [ "$(enter dpkg-query -W -f='${db:Status-Status}' pulseaudio 2>/dev/null)" = installed ]; then
-    say "$release: ./play.sh installed pulseaudio at $head"
-    return 1
-  fi
+  local server
+  for server in pulseaudio pipewire-pulse pipewire; do
+    if [ "$(enter dpkg-query -W -f='${db:Status-Status}' $server 2>/dev/null)" = installed ]; then
+      say "$release: ./play.sh installed the sound server $server at $head"
+      return 1
+    fi
+  done
   # play.sh ends in the game itself (offscreen here), which must come up and
   # keep running; it is then ended by its own id (the job's is a subshell's).
   enter sh -c 'cd /root/dromly && QT_QPA_PLATFORM=offscreen exec ./play.sh' >"$log" 2>&1 &

@@ -22,16 +22,31 @@ case $# in
   *) echo "scripts/setup.sh: one option at most; $usage" >&2; exit 2 ;;
 esac
 
+installed() {
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
+}
+
 # The game builds with these and runs with them: no sound server (a desktop
-# has its own, PulseAudio or PipeWire's, and libcanberra-pulse and libpulse
-# speak to either). dpkg-dev gives the build its hardening flags.
+# has its own, PulseAudio or PipeWire's, and libpulse speaks to either).
+# dpkg-dev gives the build its hardening flags.
 game_packages=(
   cmake ninja-build g++ pkgconf dpkg-dev
   qt6-base-dev qt6-l10n-tools libpulse-dev libgl-dev libxcb1-dev libfontconfig-dev
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  libcanberra-dev sound-theme-freedesktop
   fonts-ipafont-gothic fonts-ipafont-mincho python3-fonttools
   qt6-wayland
 )
+# libcanberra-pulse plays the event beeps through the sound server. It
+# depends on one (pulseaudio or pipewire-pulse), so it is installed only
+# beside a server already there: where there is none, no beep is heard
+# anyway, and it would bring a server of its own.
+sound_servers=(pulseaudio pipewire-pulse)
+for server in "${sound_servers[@]}"; do
+  if installed "$server"; then
+    game_packages+=(libcanberra-pulse)
+    break
+  fi
+done
 # dpkg-buildpackage always asks for build-essential, whatever the package
 # itself needs; the package's build asks appstream whether the release's
 # validator warns of the game's missing homepage.
@@ -42,7 +57,7 @@ package_packages=(
 # PulseAudio daemon is only ever started by a test, on a private socket.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils sox libcanberra-pulse
   xvfb xauth imagemagick xdotool strace
   desktop-file-utils
   clang-format-22
@@ -55,10 +70,6 @@ case $want in
   package) packages+=("${package_packages[@]}") ;;
   tests) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
 esac
-
-installed() {
-  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
-}
 
 install_missing() {
   local missing=()

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The set-up's installation step as a user who is not root (nobody, when the
 # test runs as root), with the package database answering that every
-# package is missing and stand-ins for apt-get and sudo:
+# package is missing (but those named in the file "installed") and
+# stand-ins for apt-get and sudo:
 # - with no sudo: one message saying what to run, exit 1, and no apt-get;
 # - with sudo: apt-get runs through it, and DEBIAN_FRONTEND reaches the
 #   installer although sudo starts it with an environment of its own;
 # - what each command asks for: the game's set-up (./play.sh) the game's
 #   build and nothing of the tests, no sound server above all (a desktop
-#   has its own); --package the packaging tools too; --tests the test tools
-#   and the PulseAudio daemon as well; an unknown option stops it.
+#   has its own), and libcanberra-pulse, which depends on a server, only
+#   beside one already installed; --package the packaging tools too;
+#   --tests the test tools and the PulseAudio daemon as well; an unknown
+#   option stops it.
 #
 #   setup_privileges.sh
 set -u
@@ -22,11 +25,13 @@ chmod 755 "$work"
 mkdir -p "$work/tree/scripts" "$work/bin"
 cp "$checkout/scripts/setup.sh" "$work/tree/scripts/"
 # Only what the set-up needs up to its installation, and the stand-ins.
-for tool in bash dirname id env; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
-cat >"$work/bin/dpkg-query" <<'FAKE'
+for tool in bash dirname id env grep; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
+cat >"$work/bin/dpkg-query" <<FAKE
 #!/bin/sh
-echo not-installed
+for package; do :; done
+if grep -qx "\$package" "$work/installed"; then echo installed; else echo not-installed; fi
 FAKE
+touch "$work/installed" && chmod 644 "$work/installed"
 # Records how it was run; the installation "fails", so the set-up stops there.
 cat >"$work/bin/apt-get" <<FAKE
 #!/bin/sh
@@ -85,10 +90,20 @@ expect() {
   done
 }
 echo "== what each command installs"
-expect "" cmake qt6-base-dev libpulse-dev libcanberra-pulse python3-fonttools dpkg-dev \
-  not pulseaudio pipewire-pulse pulseaudio-utils libgtest-dev xvfb lintian debhelper build-essential
-expect --package qt6-base-dev build-essential debhelper lintian fakeroot appstream not pulseaudio libgtest-dev xvfb
-expect --tests qt6-base-dev debhelper lintian libgtest-dev libclang-rt-dev clang-format-22 pulseaudio xvfb
+expect "" cmake qt6-base-dev libpulse-dev python3-fonttools dpkg-dev \
+  not pulseaudio pipewire-pulse pulseaudio-utils libcanberra-pulse libgtest-dev xvfb lintian debhelper build-essential
+expect --package qt6-base-dev build-essential debhelper lintian fakeroot appstream \
+  not pulseaudio pipewire-pulse libcanberra-pulse libgtest-dev xvfb
+expect --tests qt6-base-dev debhelper lintian libgtest-dev libclang-rt-dev clang-format-22 pulseaudio \
+  libcanberra-pulse xvfb
+# A desktop's sound server already there: the beeps' backend for it, and
+# still no server of the game's own.
+for server in pipewire-pulse pulseaudio; do
+  echo "$server" >"$work/installed"
+  expect "" qt6-base-dev libcanberra-pulse not pulseaudio-utils libgtest-dev \
+    $([ $server = pulseaudio ] && echo pipewire-pulse || echo pulseaudio)
+done
+: >"$work/installed"
 run_setup --everything
 status=$?
 [ $status -eq 2 ] && grep -q "unknown option '--everything'" "$work/out" ||
