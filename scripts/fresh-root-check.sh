@@ -22,22 +22,22 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 
-# The Debian mirror of this machine's own sources: the first URI serving
-# bookworm itself (not its security updates), from the deb822 files or the
-# one-line list.
+# The Debian mirror of this machine's own sources that serves SUITE
+# (bookworm, bookworm-security): the first such URI, from the deb822 files
+# or the one-line list.
 mirror() {
   local file
   for file in /etc/apt/sources.list.d/*.sources; do
     [ -f "$file" ] || continue
-    awk '
+    awk -v want="$1" '
       /^[ \t]*$/ { if (uri != "" && suite) { print uri; exit } uri = ""; suite = 0; next }
       tolower($1) == "uris:" { uri = $2 }
-      tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i == "bookworm") suite = 1 }
+      tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i == want) suite = 1 }
       END { if (uri != "" && suite) print uri }
     ' "$file" | head -n 1
   done
   if [ -f /etc/apt/sources.list ]; then
-    awk '$1 == "deb" && $0 ~ / bookworm / { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
+    awk -v want="$1" '$1 == "deb" && $0 ~ (" " want " ") { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
       /etc/apt/sources.list
   fi
 }
@@ -52,8 +52,12 @@ for release in "${releases[@]}"; do
   esac
 done
 
-url=$(mirror | head -n 1)
+url=$(mirror bookworm | head -n 1)
 [ -n "$url" ] || { echo "$me: no bookworm mirror in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list" >&2; exit 1; }
+# A Debian install also has the release's updates and its security updates
+# (where Debian 12 has its clang-format-22); the same servers carry every
+# release.
+security_url=$(mirror bookworm-security | head -n 1)
 
 if ! command -v debootstrap >/dev/null; then
   echo "== installing debootstrap"
@@ -145,6 +149,11 @@ check() {
   mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
   mounted+=("$root/dev/shm")
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  {
+    echo "deb $url $release main"
+    echo "deb $url $release-updates main"
+    [ -z "$security_url" ] || echo "deb $security_url $release-security main"
+  } >"$root/etc/apt/sources.list"
 
   echo "== $release: apt-get install git"
   if ! enter sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y git' >"$log" 2>&1; then
