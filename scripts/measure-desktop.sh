@@ -219,6 +219,7 @@ if set_difficulty 155; then                 # start delay down to 5 s
   sleep 8                                   # 5 s of delay, then the water runs out at once
   rss_game_2=$(awk '/^Rss:/ { print $2 }' /proc/"$game_pid"/smaps_rollup)
   peak_rss_2=$(awk '/^VmHWM/ { print $2 }' /proc/"$game_pid"/status)
+  echo "after the game: resident $rss_game_2 kB, peak $peak_rss_2 kB"
 else
   echo "the difficulty window did not open: no figure after a game at scale 2"
 fi
@@ -291,7 +292,8 @@ read -r sound_idle_cpu sound_idle_wakeups < <(measure "$game_pid" 60)
 sound_idle_threads=$(thread_wakeups "$game_pid")
 echo "threads' wake-ups before: $before_sound_idle"
 echo "threads' wake-ups after:  $sound_idle_threads"
-kill "$other_pid" 2>/dev/null; other_pid=""
+kill "$other_pid" 2>/dev/null || true
+other_pid=""
 stop_game
 
 echo
