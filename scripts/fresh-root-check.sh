@@ -65,6 +65,17 @@ if ! command -v debootstrap >/dev/null; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
 fi
 
+# A root shares this machine's network namespace, and with it the abstract
+# sockets of its X servers: a client in the root asking for display :N
+# reaches this machine's :N first, whose key it lacks, and the root's
+# xvfb-run sees none of this machine's lock files. X tests here beside the
+# root's then fail in the root ("Authorization required", "Can't open
+# display") for no fault of the tree.
+if [ -n "$(ls -A /tmp/.X11-unix 2>/dev/null)" ]; then
+  echo "$me: X servers are running on this machine ($(ls /tmp/.X11-unix | tr '\n' ' '));" \
+    "the root's X tests may reach them and fail: run this with no other X server or test run" >&2
+fi
+
 head=$(git -C "$tree" rev-parse --short HEAD)
 branch=$(git -C "$tree" symbolic-ref -q --short HEAD || echo HEAD)
 [ -z "$(git -C "$tree" status --porcelain --untracked-files=no)" ] ||
