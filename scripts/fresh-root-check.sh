@@ -71,9 +71,11 @@ fi
 # xvfb-run sees none of this machine's lock files. X tests here beside the
 # root's then fail in the root ("Authorization required", "Can't open
 # display") for no fault of the tree.
-if [ -n "$(ls -A /tmp/.X11-unix 2>/dev/null)" ]; then
-  echo "$me: X servers are running on this machine ($(ls /tmp/.X11-unix | tr '\n' ' '));" \
-    "the root's X tests may reach them and fail: run this with no other X server or test run" >&2
+# The listening sockets tell, not the files: a server killed leaves its own.
+listening=$(ss -xlH 2>/dev/null | grep -o '/tmp/\.X11-unix/X[0-9]*' | sort -u | tr '\n' ' ' || true)
+if [ -n "$listening" ]; then
+  echo "$me: X servers are running on this machine ($listening); the root's X tests" \
+    "may reach them and fail: run this with no other X server or test run" >&2
 fi
 
 head=$(git -C "$tree" rev-parse --short HEAD)
