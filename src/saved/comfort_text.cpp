@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "comfort_choices.h"
+#include "text_lines.h"
 
 namespace dromly {
 namespace {
@@ -48,11 +49,7 @@ ComfortText ParseComfortText(std::string_view text) {
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        line = Trimmed(line);
+        const std::string_view line = Trimmed(TakeLine(text));
         if (line.empty()) continue;
         if (line.front() == '[') {
             if (line.back() != ']') return NotOurs(lineNumber, "opens a section it never closes");

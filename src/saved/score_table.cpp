@@ -8,6 +8,7 @@
 #include "game/setting_ranges.h"
 #include "game/stages.h"
 #include "game/todays_board.h"
+#include "text_lines.h"
 
 namespace dromly {
 namespace {
@@ -127,10 +128,7 @@ ScoreTableText ParseScoreTable(std::string_view text) {
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string_view line = TakeLine(text);
         if (lineNumber == 1) {
             if (!IsHeader(line)) {
                 result.isTable = false;

@@ -12,16 +12,16 @@ namespace dromly {
 namespace {
 
 pa_sample_spec SampleSpec(const WaveFormat& format) {
-    pa_sample_spec spec{};
-    spec.format = format.kind == SampleKind::Unsigned8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.channels = static_cast<std::uint8_t>(format.channels);
-    spec.rate = static_cast<std::uint32_t>(format.sampleRate);
-    return spec;
+    pa_sample_spec sampleSpec{};
+    sampleSpec.format = format.kind == SampleKind::Unsigned8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    sampleSpec.channels = static_cast<std::uint8_t>(format.channels);
+    sampleSpec.rate = static_cast<std::uint32_t>(format.sampleRate);
+    return sampleSpec;
 }
 
-std::uint32_t BytesFor(std::chrono::milliseconds time, const pa_sample_spec& spec) {
+std::uint32_t BytesFor(std::chrono::milliseconds time, const pa_sample_spec& sampleSpec) {
     const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(time).count();
-    return static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(usec), &spec));
+    return static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(usec), &sampleSpec));
 }
 
 // Who is playing, for the server's mixer and its policy on games.
@@ -202,10 +202,11 @@ void PulseWaterLoop::ConnectSoon() {
 }
 
 void PulseWaterLoop::OpenStream(bool corked) {
-    const pa_sample_spec spec = SampleSpec(format_);
-    if (cursor_.Empty() || !pa_sample_spec_valid(&spec)) return;
+    const pa_sample_spec sampleSpec = SampleSpec(format_);
+    if (cursor_.Empty() || !pa_sample_spec_valid(&sampleSpec)) return;
     pa_proplist* properties = Properties();
-    stream_ = pa_stream_new_with_proplist(context_, name_.c_str(), &spec, nullptr, properties);
+    stream_ =
+        pa_stream_new_with_proplist(context_, name_.c_str(), &sampleSpec, nullptr, properties);
     pa_proplist_free(properties);
     if (!stream_) {
         Apply(policy_.StreamLost());
@@ -215,9 +216,9 @@ void PulseWaterLoop::OpenStream(bool corked) {
     pa_stream_set_write_callback(stream_, &Callbacks::Write, this);
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = BytesFor(kStreamBuffer, spec);
+    buffer.tlength = BytesFor(kStreamBuffer, sampleSpec);
     buffer.prebuf = static_cast<std::uint32_t>(-1);
-    buffer.minreq = BytesFor(kStreamRequest, spec);
+    buffer.minreq = BytesFor(kStreamRequest, sampleSpec);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     const auto flags = corked ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS;
     if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
@@ -232,8 +233,8 @@ void PulseWaterLoop::Cork(bool corked) {
         pa_operation_unref(operation);
 }
 void PulseWaterLoop::Feed(pa_stream* stream, std::size_t bytes) {
-    const pa_sample_spec spec = SampleSpec(format_);
-    const std::size_t frame = pa_frame_size(&spec);
+    const pa_sample_spec sampleSpec = SampleSpec(format_);
+    const std::size_t frame = pa_frame_size(&sampleSpec);
     while (bytes >= frame) {
         void* data = nullptr;
         std::size_t size = bytes;
