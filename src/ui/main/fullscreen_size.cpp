@@ -81,12 +81,23 @@ private:
         // An X window manager answers the new size hints with the screen's
         // size (and takes a request for a size of the window's own as one to
         // leave fullscreen). A Wayland compositor sent its size with the
-        // fullscreen state, which the toolkit cut to the fixed size, and need
-        // not send it again: the window takes it itself. The widget's own
-        // resize would take the window out of fullscreen.
+        // fullscreen state, which the toolkit cut to the fixed size. mutter
+        // sends its size again once the hints are lifted, and that is the one
+        // to take: in its default layout it gives a 200 % screen the size of
+        // its device pixels, twice the surface it wants. KWin and weston do
+        // not, and the window then takes the screen's size itself.
+        if (!UnderX()) {
+            const int awaited = ++awaited_;
+            QTimer::singleShot(kCompositorAnswer, this, [this, awaited] { FillScreen(awaited); });
+        }
+    }
+
+    // The widget's own resize would take the window out of fullscreen.
+    void FillScreen(int awaited) {
+        if (awaited != awaited_ || !lifted_ || window_.size() != size_) return;
         QWindow* handle = window_.windowHandle();
         const QScreen* shownOn = window_.screen();
-        if (handle && shownOn && !UnderX()) handle->resize(shownOn->geometry().size());
+        if (handle && shownOn) handle->resize(shownOn->geometry().size());
     }
 
     // An X window manager frames the window anew as it leaves fullscreen,
@@ -146,6 +157,9 @@ private:
     }
 
     static constexpr int kLongestWait = 1000;  // ms, for the X server's word of a size
+    // ms for a Wayland compositor to send its size for fullscreen anew: mutter
+    // took 11 ms.
+    static constexpr int kCompositorAnswer = 300;
     QWidget& window_;
     const QSize size_;
     bool lifted_ = false;  // the fixed size given way to fullscreen
