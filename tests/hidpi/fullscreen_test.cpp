@@ -178,5 +178,38 @@ TEST_F(Fullscreen, WaterTicksReachTheScreenAsARepaintShowsThem) {
     EXPECT_EQ(differing(), 0) << "first at " << first;
 }
 
+// Fullscreen on a 3840 x 2160 screen of ratio 2: the game at twice its
+// size again, four device pixels a game pixel, from the double copies, each of
+// whose pixels is a square of two by two, as sharp as at ratio 2 in the
+// normal window.
+TEST(DenseFullscreen, EachPixelOfTheDoubleCopyIsASquareOfTheScreens) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
+    RecordingReporter reporter;
+    PictureFolder folder;
+    const QImage background = Pattern(1518, 988);
+    folder.Write("bord-5@2x.bmp", art::AsBmp(background));
+    TForm1 form1{&reporter};
+    ASSERT_EQ(form1.devicePixelRatioF(), 2);
+    form1.show();
+    ASSERT_TRUE(WaitUntil([&] { return !form1.Timer2.isActive(); }, 2000));
+    form1.showFullScreen();
+    ASSERT_TRUE(WaitUntil([&] { return form1.size() == QSize(1920, 1080); }, 2000));
+    QTest::mouseClick(form1.Button1, Qt::LeftButton);
+    ASSERT_TRUE(form1.PaintBox1->isEnabled());
+
+    const QImage board = form1.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(board.size(), QSize(1518, 988) * 2);
+    int compared = 0;
+    for (int cell = 1; cell <= kCells; ++cell) {
+        if (form1.game().Board[cell] != kEmpty) continue;
+        const QRect held(CellX(cell) * 2, CellY(cell) * 2, 80, 80);
+        const QRect shown(held.topLeft() * 2, held.size() * 2);
+        ASSERT_TRUE(board.copy(shown) == background.copy(held).scaled(shown.size()))
+            << "cell " << cell;
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}
+
 }  // namespace
 }  // namespace dromly::test

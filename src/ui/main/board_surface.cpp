@@ -220,20 +220,25 @@ void BoardSurface::ShowAtScale(int scale, const Picture& backBuffer) {
 // When BackBuffer is held at the density the board shows at (the screen's
 // ratio times the board's own scale) each changed rectangle is copied 1:1.
 // At any other density (1.25, 1.5, 3 …) the whole finished surface is
-// scaled once, smoothly, within the changed region; BackBuffer held at 1 on
-// a denser screen is doubled pixel for pixel, as the toolkit always did.
+// scaled once, smoothly, within the changed region, except where each of
+// its pixels can be a square of the screen's: BackBuffer held at 1 on a
+// denser screen, as the toolkit always did, and held at 2 shown at a whole
+// multiple of 2 (fullscreen at twice the game's size on a 200 % screen).
 void BoardSurface::PaintBackBuffer(QPainter& painter, const QRegion& region) const {
     const QImage& image = backBuffer_->image();
     const int held = backBuffer_->scale();
     const double ratio = devicePixelRatioF();
-    if (ratio * scale_ == held) {
+    const double shownAt = ratio * scale_;
+    if (shownAt == held) {
         for (const QRect& area : region)
             painter.drawImage(QRectF(area), image,
                               QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
         return;
     }
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, held > 1);
+    const bool wholeMultiple =
+        shownAt == std::floor(shownAt) && static_cast<int>(shownAt) % held == 0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, held > 1 && !wholeMultiple);
     painter.setClipRegion(region);
     painter.drawImage(QRectF(0, 0, backBuffer_->width() * scale_, backBuffer_->height() * scale_),
                       image);
