@@ -10,10 +10,10 @@
 //       the game centred at the largest whole scale on one plain dark
 //       surround, and the board, the buttons and the result picture each
 //       drawn (their pixels, taken block by block, close to the reference's)
-//   dromly_screen_check cells BEFORE.png AFTER.png CELL
+//   dromly_screen_check cells BEFORE.png AFTER.png CELL [RATIO]
 //       two screenshots of the fullscreen game: the board's cell CELL (1 ..
 //       192) changed and no other cell did
-//   dromly_screen_check empty SHOT.png PICTURE.bmp
+//   dromly_screen_check empty SHOT.png PICTURE.bmp [RATIO]
 //       prints a cell of the fullscreen game that shows PICTURE (the
 //       background of twice the resolution) as it is: an empty one
 //   dromly_screen_check board SHOT.png PICTURE.bmp
@@ -157,11 +157,19 @@ int Fullscreen(const char* shotFile, const char* referenceFile, int ratio) {
     return failures == 0 ? 0 : 1;
 }
 
-int Cells(const char* beforeFile, const char* afterFile, const char* cellText) {
+// Where the fullscreen game stands on a screen of `ratio` device pixels a
+// logical one, in device pixels: its corner and its device pixels a pixel of
+// the game.
+StageFit DeviceFit(QSize screen, int ratio) {
+    const StageFit fit = FitStage(screen / ratio, kGame);
+    return {fit.scale * ratio, fit.origin * ratio};
+}
+
+int Cells(const char* beforeFile, const char* afterFile, const char* cellText, int ratio) {
     const QImage before = Read(beforeFile);
     const QImage after = Read(afterFile);
     const int pressed = std::atoi(cellText);
-    const StageFit fit = FitStage(before.size(), kGame);
+    const StageFit fit = DeviceFit(before.size(), ratio);
     int failures = 0;
     for (int cell = 1; cell <= kCells; ++cell) {
         const QRect square(fit.origin + QPoint(CellX(cell), CellY(cell)) * fit.scale,
@@ -176,20 +184,24 @@ int Cells(const char* beforeFile, const char* afterFile, const char* cellText) {
     return failures == 0 ? 0 : 1;
 }
 
-int Empty(const char* shotFile, const char* pictureFile) {
+int Empty(const char* shotFile, const char* pictureFile, int ratio) {
     const QImage shot = Read(shotFile);
     const QImage picture = Read(pictureFile);
-    const StageFit fit = FitStage(shot.size(), kGame);
+    const StageFit fit = DeviceFit(shot.size(), ratio);
     const int held = picture.width() / kGame.width();
-    if (held != fit.scale) {
+    // Shown at a whole multiple of the scale it is held at, each of its
+    // pixels a square of the screen's.
+    if (held < 1 || fit.scale % held != 0) {
         std::printf("FAIL: the game is shown at %dx, the picture is held at %dx\n", fit.scale,
                     held);
         return 1;
     }
+    const int enlarged = fit.scale / held;
     for (int cell = 1; cell <= kCells; ++cell) {
-        const QPoint corner = QPoint(CellX(cell), CellY(cell)) * fit.scale;
-        const QSize size = QSize(kCellSize, kCellSize) * fit.scale;
-        if (shot.copy(QRect(fit.origin + corner, size)) == picture.copy(QRect(corner, size))) {
+        const QPoint corner = QPoint(CellX(cell), CellY(cell)) * held;
+        const QSize size = QSize(kCellSize, kCellSize) * held;
+        const QImage expected = picture.copy(QRect(corner, size)).scaled(size * enlarged);
+        if (shot.copy(QRect(fit.origin + corner * enlarged, size * enlarged)) == expected) {
             std::printf("%d\n", cell);
             return 0;
         }
@@ -225,6 +237,11 @@ int Board(const char* shotFile, const char* pictureFile) {
     return 0;
 }
 
+// The optional last argument RATIO (1 without it), when there are `withIt` arguments.
+int RatioArgument(int argc, char* argv[], int withIt) {
+    return argc == withIt ? std::max(1, std::atoi(argv[withIt - 1])) : 1;
+}
+
 }  // namespace
 }  // namespace dromly::test
 
@@ -240,12 +257,15 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication app(argc, argv);
     if (command == QLatin1String("fullscreen") && (argc == 4 || argc == 5))
-        return Fullscreen(argv[2], argv[3], argc == 5 ? std::max(1, std::atoi(argv[4])) : 1);
-    if (command == QLatin1String("cells") && argc == 5) return Cells(argv[2], argv[3], argv[4]);
-    if (command == QLatin1String("empty") && argc == 4) return Empty(argv[2], argv[3]);
+        return Fullscreen(argv[2], argv[3], RatioArgument(argc, argv, 5));
+    if (command == QLatin1String("cells") && (argc == 5 || argc == 6))
+        return Cells(argv[2], argv[3], argv[4], RatioArgument(argc, argv, 6));
+    if (command == QLatin1String("empty") && (argc == 4 || argc == 5))
+        return Empty(argv[2], argv[3], RatioArgument(argc, argv, 5));
     if (command == QLatin1String("board") && argc == 4) return Board(argv[2], argv[3]);
     std::fprintf(stderr,
                  "usage: dromly_screen_check reference OUT | fullscreen SHOT REFERENCE [RATIO] | "
-                 "cells BEFORE AFTER CELL | empty SHOT PICTURE | board SHOT PICTURE\n");
+                 "cells BEFORE AFTER CELL [RATIO] | empty SHOT PICTURE [RATIO] | board SHOT "
+                 "PICTURE\n");
     return 2;
 }
