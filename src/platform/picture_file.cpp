@@ -38,6 +38,10 @@ QImage ReadPictureFile(const QString& picture, PictureSize size, int scale, QStr
     return ReadPictureAtScale(file, size, scale, problem);
 }
 
+QString ProbePictureFile(const QString& picture, PictureSize size) {
+    return ProbeBmpFile(PictureFileInLanguage(picture), size).problem;
+}
+
 int PictureScaleFor(double devicePixelRatio) {
     return devicePixelRatio > 1 ? 2 : 1;
 }

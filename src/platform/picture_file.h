@@ -23,6 +23,11 @@ namespace dromly {
 // words is read from its English version (player_language.h).
 QImage ReadPictureFile(const QString& file, PictureSize size, int scale, QString* problem);
 
+// What ReadPictureFile would say is wrong with `file` (empty: nothing), from
+// the ordinary file's check alone, without making a pixel: its double copy,
+// if unusable, gives way to it as ever.
+QString ProbePictureFile(const QString& file, PictureSize size);
+
 // The same, always from the files: what the start-up reads do for each.
 QImage ReadPictureAtScale(const QString& file, PictureSize size, int scale, QString* problem);
 

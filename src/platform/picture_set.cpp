@@ -1,5 +1,7 @@
 #include "picture_set.h"
 
+#include <utility>
+
 #include "bmp_file.h"
 #include "picture_file.h"
 
@@ -33,10 +35,27 @@ bool PictureSet::Load(PictureId id, const std::string& file, QString* problem) {
     return true;
 }
 
+bool PictureSet::LoadLater(PictureId id, const std::string& file, QString* problem) {
+    const QString checked = ProbePictureFile(QString::fromStdString(file), ListedSize(id));
+    if (!checked.isEmpty()) {
+        if (problem) *problem = checked;
+        return false;
+    }
+    putOff_[static_cast<std::size_t>(id)] = file;
+    return true;
+}
+
+bool PictureSet::LoadPutOff(PictureId id, QString* problem) {
+    const std::string file = std::exchange(putOff_[static_cast<std::size_t>(id)], {});
+    return file.empty() || Load(id, file, problem);
+}
+
 void PictureSet::CopyAtOwnScale(const PictureSet& other) {
     for (int i = 0; i < kPictureCount; ++i) {
         const auto id = static_cast<PictureId>(i);
         const std::string& file = other.files_[static_cast<std::size_t>(i)];
+        putOff_[static_cast<std::size_t>(i)] = other.putOff_[static_cast<std::size_t>(i)];
+        if (!putOff_[static_cast<std::size_t>(i)].empty()) continue;  // blank until loaded
         if (id != PictureId::BackBuffer && !file.empty() && Load(id, file, nullptr)) continue;
         QImage image = other[id].image();
         image.setDevicePixelRatio(1);  // taken as the game's own size, then doubled

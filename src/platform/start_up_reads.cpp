@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include "game/celebration_strips.h"
 #include "game/data_files.h"
 #include "picture_file.h"
 #include "player_language.h"
@@ -57,6 +58,7 @@ std::vector<StartUpReads::File> StartUpReads::StartingLook() {
     std::vector<File> files;
     for (int i = 0; i < kPictureCount; ++i) {
         const auto id = static_cast<PictureId>(i);
+        if (ShownOnlyInCelebration(id)) continue;  // checked by the window, read when shown
         files.push_back(
             {PictureFileInLanguage(QString::fromUtf8(StartingFile(id))), ListedSize(id)});
     }

@@ -61,7 +61,8 @@ public:
     // The reads ReadPictureFile takes from: the ones alive, if any.
     static StartUpReads* Current();
     // The main window's pictures in the look every run starts with, in the
-    // language the game speaks (player_language.h).
+    // language the game speaks (player_language.h), but for the celebration's,
+    // which the window only checks until they are shown.
     static std::vector<File> StartingLook();
 
 private:

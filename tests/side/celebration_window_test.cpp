@@ -101,5 +101,42 @@ TEST_F(CelebrationWindow, StartClosesItAndStopsBoth) {
     EXPECT_FALSE(w.form1.Timer4.isActive());
 }
 
+// The celebration's files are checked when the main window is made and read
+// at its first frame: a file spoilt or gone in between is reported then, by
+// name, as the window's creation would have reported it, once; the
+// celebration goes on with that picture blank, and so does the game.
+TEST_F(CelebrationWindow, AFileSpoiltSinceTheStartIsReportedAtTheFirstFrame) {
+    ASSERT_TRUE(w.reporter.reports.isEmpty());
+    w.folder.Remove("inu.bmp");
+    w.folder.Write("endorg.bmp", QByteArray("not a picture"));
+    RecordingReporter atCreation;
+    const TForm1 madeNow(&atCreation);
+    ASSERT_EQ(atCreation.reports.size(), 1);
+
+    Celebrate();
+    EXPECT_TRUE(w.reporter.reports.isEmpty()) << "reported before the first frame";
+    ClownTick();
+    ASSERT_EQ(w.reporter.reports.size(), 1);
+    EXPECT_EQ(w.reporter.reports.front(), atCreation.reports.front());
+    const QRgb blank = qRgb(255, 255, 255);
+    EXPECT_EQ(Shown(kInClown), ClownFrameColour(0));
+    EXPECT_EQ(Shown(kPlainBackdrop), blank);
+    DogTick();
+    EXPECT_EQ(Shown(kInDog), blank);
+    for (int tick = 0; tick < 3; ++tick) {
+        ClownTick();
+        DogTick();
+    }
+    EXPECT_EQ(Shown(kInClown), ClownFrameColour(3));
+    EXPECT_EQ(w.reporter.reports.size(), 1);
+    EXPECT_TRUE(w.form1.Timer3.isActive());
+    EXPECT_TRUE(w.form1.Timer4.isActive());
+
+    QTest::mouseClick(w.form1.Button1, Qt::LeftButton);
+    EXPECT_FALSE(w.form4.isVisible());
+    EXPECT_TRUE(w.form1.Timer1.isActive()) << "the next game did not start";
+    EXPECT_EQ(w.reporter.reports.size(), 1);
+}
+
 }  // namespace
 }  // namespace dromly::test

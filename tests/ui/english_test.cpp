@@ -144,6 +144,7 @@ TEST_F(English, ThePicturesWithWordsAreReadFromTheirEnglishVersions) {
         return pictures[id].image().pixel(0, 0);
     };
     EXPECT_EQ(shownAt(form.pictures(), PictureId::BackBuffer), ColourOfFile("bord-5-en.bmp"));
+    form.game().Timer3Timer();  // the celebration's first frame reads its pictures
     EXPECT_EQ(shownAt(form.pictures(), PictureId::CelebrationBackdrop),
               ColourOfFile("endorg-en.bmp"));
     // Pictures without words are the same files in either language.

@@ -68,9 +68,12 @@ TEST_F(HostileFiles, EachIsReportedByNameAndTheGameGoesOn) {
     ASSERT_EQ(reporter.reports.size(), 1);
     EXPECT_EQ(reporter.reports[0], (QStringList{"bord-5.bmp" + kNotAFile, "kozi1.bmp" + kNotAFile,
                                                 "piero.bmp" + kNotAFile}));
-    // The pictures after the failing ones were loaded all the same.
+    // The pictures after the failing ones were loaded all the same (the
+    // celebration's for its first frame).
+    form.game().Timer3Timer();
     EXPECT_EQ(form.pictures()[PictureId::CelebrationBackdrop].image().pixel(0, 0),
               ColourOfFile("endorg.bmp"));
+    ASSERT_EQ(reporter.reports.size(), 1);
 
     form.show();
     ASSERT_TRUE(WaitUntil([&] { return !form.Timer2.isActive(); }, 2000));  // the start-up pass

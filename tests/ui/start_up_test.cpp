@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/celebration_strips.h"
 #include "picture_folder.h"
 #include "platform/picture_file.h"
 #include "platform/picture_set.h"
@@ -30,20 +31,33 @@ QRgb ShownPixel(const QLabel* label, int x, int y) {
     return label->pixmap().toImage().pixel(x, y);
 }
 
+// The celebration's pictures are checked then, but their pixels are made
+// only for its first frame.
 TEST(StartUp, LoadsEveryPictureAtItsSize) {
     PictureFolder folder;
     RecordingReporter reporter;
     TForm1 form(&reporter);
     EXPECT_TRUE(reporter.reports.isEmpty());
-    for (int i = 0; i < kPictureCount; ++i) {
-        const auto id = static_cast<PictureId>(i);
+    const auto expectLoaded = [&](PictureId id) {
         const Picture& picture = form.pictures()[id];
         EXPECT_EQ(picture.width(), ListedSize(id).width) << DefaultFileOf(id);
         EXPECT_EQ(picture.height(), ListedSize(id).height) << DefaultFileOf(id);
         EXPECT_EQ(picture.image().pixel(picture.width() - 1, picture.height() - 1),
                   BottomRightColour(id))
             << DefaultFileOf(id);
+    };
+    for (int i = 0; i < kPictureCount; ++i) {
+        const auto id = static_cast<PictureId>(i);
+        if (ShownOnlyInCelebration(id))
+            EXPECT_FALSE(form.pictures()[id].HoldsPixels()) << DefaultFileOf(id);
+        else
+            expectLoaded(id);
     }
+    form.game().Timer3Timer();  // the celebration's first frame
+    for (const PictureId id :
+         {PictureId::ClownStrip, PictureId::DogStrip, PictureId::CelebrationBackdrop})
+        expectLoaded(id);
+    EXPECT_TRUE(reporter.reports.isEmpty());
 }
 
 TEST(StartUp, ReportsEveryUnreadablePictureOnceAndStillSetsTheDefaults) {
@@ -59,11 +73,17 @@ TEST(StartUp, ReportsEveryUnreadablePictureOnceAndStillSetsTheDefaults) {
     EXPECT_TRUE(said.contains(QStringLiteral("inu.bmp"))) << said.toStdString();
     EXPECT_EQ(reporter.reports.front().size(), 2);
 
-    // The pictures after the failures loaded, and the failed ones are blank at their size.
+    // The pictures after the failures loaded (the celebration's for its first
+    // frame, with no second report), and the failed ones are blank at their size.
+    EXPECT_EQ(form.pictures()[PictureId::ObstacleImage].image().pixel(0, 0),
+              ColourOfFile(DefaultFileOf(PictureId::ObstacleImage)));
+    form.game().Timer3Timer();
     EXPECT_EQ(form.pictures()[PictureId::CelebrationBackdrop].image().pixel(0, 0),
               ColourOfFile(DefaultFileOf(PictureId::CelebrationBackdrop)));
+    EXPECT_EQ(reporter.reports.size(), 1);
     EXPECT_EQ(form.pictures()[PictureId::FixedPipeSheet].width(), 240);
     EXPECT_EQ(form.pictures()[PictureId::DogStrip].width(), 192);
+    EXPECT_EQ(form.pictures()[PictureId::DogStrip].image().pixel(0, 0), qRgb(255, 255, 255));
 
     const Game& game = form.game();
     EXPECT_EQ(game.Stage, 1);
@@ -137,7 +157,7 @@ TEST(StartUp, StartUpReadsGiveWhatTheWindowWouldReadAtItsScale) {
     ASSERT_TRUE(plain(281 * 2, 40 * 2, qRgb(4, 5, 6)).save(folder.Path("p@2x.bmp"), "BMP"));
     ASSERT_TRUE(plain(25 * 2, 25 * 2, qRgb(7, 8, 9)).save(folder.Path("lev-2@2x.bmp"), "BMP"));
     folder.Write("lev-2.bmp", QByteArray("not a picture"));  // its double copy is of no use
-    folder.Write("inu@2x.bmp", QByteArray("not a picture"));
+    folder.Write("kozi1@2x.bmp", QByteArray("not a picture"));
     // As the window reads them itself, with no start-up reads alive.
     struct Read {
         QImage image;
@@ -161,8 +181,8 @@ TEST(StartUp, StartUpReadsGiveWhatTheWindowWouldReadAtItsScale) {
     EXPECT_TRUE(at("lev-2.bmp", 2).image.isNull());
     EXPECT_EQ(at("lev-2.bmp", 2).problem, at("lev-2.bmp", 1).problem);
     EXPECT_FALSE(at("lev-2.bmp", 2).problem.isEmpty());
-    EXPECT_EQ(at("inu.bmp", 2).image.devicePixelRatio(), 1);  // the copy unreadable
-    EXPECT_FALSE(at("inu.bmp", 2).image.isNull());
+    EXPECT_EQ(at("kozi1.bmp", 2).image.devicePixelRatio(), 1);  // the copy unreadable
+    EXPECT_FALSE(at("kozi1.bmp", 2).image.isNull());
 
     struct Guess {
         int expected;  // 0: none

@@ -15,6 +15,7 @@
 #include "builtin_pictures.h"
 #include "destroyed_window.h"
 #include "fullscreen_size.h"
+#include "game/celebration_strips.h"
 #include "game/panel_places.h"
 #include "message_box_reporter.h"
 #include "platform/japanese_fonts.h"
@@ -240,15 +241,33 @@ void TForm1::FormCreate() {
 }
 
 // Every picture is attempted even when an earlier one fails, and all the
-// failures are told in one report.
+// failures are told in one report. The celebration's are only checked: their
+// pixels (2.5 MB at twice the density) wait until it is shown, if ever.
 void TForm1::LoadAllPictures() {
     QStringList failures;
     for (int i = 0; i < kPictureCount; ++i) {
         const auto id = static_cast<PictureId>(i);
         const std::string file = game_.PictureFile(id);
         QString problem;
-        if (!pictures_.Load(id, file, &problem))
+        const bool usable = ShownOnlyInCelebration(id) ? pictures_.LoadLater(id, file, &problem)
+                                                       : pictures_.Load(id, file, &problem);
+        if (!usable) failures << DescribeUnreadable(QString::fromStdString(file), problem);
+    }
+    if (!failures.isEmpty()) reporter_->ReportUnreadableFiles(failures);
+}
+
+// A file that was usable at creation but is no longer is told as then, and
+// its picture stays blank; the celebration goes on.
+void TForm1::LoadCelebrationPictures() {
+    QStringList failures;
+    for (int i = 0; i < kPictureCount; ++i) {
+        const auto id = static_cast<PictureId>(i);
+        const std::string file = pictures_.PutOffFile(id);
+        if (file.empty()) continue;
+        QString problem;
+        if (!pictures_.LoadPutOff(id, &problem))
             failures << DescribeUnreadable(QString::fromStdString(file), problem);
+        if (largerPictures_) largerPictures_->LoadPutOff(id, nullptr);
     }
     if (!failures.isEmpty()) reporter_->ReportUnreadableFiles(failures);
 }

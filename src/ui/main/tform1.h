@@ -106,6 +106,9 @@ private:
 
     void FormCreate();
     void LoadAllPictures();
+    // The pictures whose loading LoadAllPictures put off, once the celebration
+    // draws its first frame; nothing after that.
+    void LoadCelebrationPictures();
     void BuildControls();
     void ConnectHandlers();
     // Runs one of the game's handlers, then lets the comforts catch up.

@@ -36,7 +36,9 @@ void WindowHost::RepaintBoard() {
     form_.PaintBox1->update();
 }
 
+// The celebration's pictures are read at its first frame, the first use of them.
 void WindowHost::PastePicture(PictureId from, Rect source, PictureId into, Rect dest) {
+    form_.LoadCelebrationPictures();
     form_.canvas_.PastePicture(from, source, into, dest);
 }
 
