@@ -32,6 +32,7 @@ bool PictureSet::Load(PictureId id, const std::string& file, QString* problem) {
     if (image.isNull()) return false;
     picture.Replace(std::move(image), scale_);
     files_[static_cast<std::size_t>(id)] = file;
+    putOff_[static_cast<std::size_t>(id)].clear();  // a file put off earlier never replaces it
     return true;
 }
 

@@ -27,7 +27,8 @@ public:
 
     // Loads a picture from a BMP file in the working directory, its double
     // copy at scale 2 when there is a fitting one. When the file cannot be
-    // used the picture keeps what it held, and `problem` says why in Japanese.
+    // used the picture keeps what it held, and `problem` says why in Japanese;
+    // once loaded, nothing is put off for it (LoadLater) any more.
     bool Load(PictureId id, const std::string& file, QString* problem);
     // For a picture shown long after the start, if ever: checks the file now
     // as Load would, without making its pixels, and keeps its name for

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "picture_folder.h"
 #include "platform/board_canvas.h"
+#include "platform/picture_set.h"
 
 namespace dromly {
 namespace {
@@ -97,6 +99,33 @@ TEST(BoardCanvasDamage, OnlyACopyThatChangesPixelsAsksForARepaint) {
     ASSERT_EQ(areas.told.size(), 1u);
     EXPECT_EQ(areas.told[0].left, place.left);
     EXPECT_EQ(areas.told[0].bottom, place.bottom);
+}
+
+// A picture whose loading is put off: its file is checked at once, read only
+// when asked, and a picture loaded in between is never replaced by it.
+TEST(PictureSetPutOff, ChecksAtOnceReadsWhenAskedAndGivesWayToALoadInBetween) {
+    const test::PictureFolder folder;
+    folder.Write("spoilt.bmp", QByteArray("not a picture"));
+    PictureSet pictures;
+    QString problem;
+    EXPECT_FALSE(pictures.LoadLater(PictureId::DogStrip, "spoilt.bmp", &problem));
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_TRUE(pictures.PutOffFile(PictureId::DogStrip).empty());
+
+    problem.clear();
+    ASSERT_TRUE(pictures.LoadLater(PictureId::DogStrip, "inu.bmp", &problem));
+    ASSERT_TRUE(pictures.LoadLater(PictureId::ClownStrip, "piero.bmp", &problem));
+    EXPECT_TRUE(problem.isEmpty());
+    EXPECT_FALSE(pictures[PictureId::DogStrip].HoldsPixels());
+    EXPECT_EQ(pictures.PutOffFile(PictureId::DogStrip), "inu.bmp");
+    ASSERT_TRUE(pictures.LoadPutOff(PictureId::DogStrip, &problem));
+    EXPECT_EQ(pictures[PictureId::DogStrip].image().pixel(0, 0), test::DogFrameColour(0));
+    EXPECT_TRUE(pictures.PutOffFile(PictureId::DogStrip).empty());
+
+    ASSERT_TRUE(pictures.Load(PictureId::ClownStrip, "inu.bmp", &problem));
+    EXPECT_TRUE(pictures.LoadPutOff(PictureId::ClownStrip, &problem));
+    EXPECT_EQ(pictures[PictureId::ClownStrip].image().pixel(0, 0), test::DogFrameColour(0));
+    EXPECT_EQ(pictures[PictureId::ClownStrip].width(), 192);
 }
 
 }  // namespace
