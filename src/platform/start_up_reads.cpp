@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
+#include <system_error>
 
 #include "game/celebration_strips.h"
 #include "game/data_files.h"
@@ -19,9 +20,9 @@ std::atomic<StartUpReads*> current{nullptr};
 
 // A thread at idle priority gets almost no time on a machine whose every
 // core is busy; once the window waits for it, it runs as the window does.
-void RunAtNormalPriority(std::thread& thread) {
+void RunAtNormalPriority(pthread_t thread) {
     const sched_param normal{};
-    pthread_setschedparam(thread.native_handle(), SCHED_OTHER, &normal);
+    pthread_setschedparam(thread, SCHED_OTHER, &normal);
 }
 
 }  // namespace
@@ -30,12 +31,26 @@ StartUpReads::StartUpReads(std::vector<File> files, std::function<int()> expecte
     : expectedScale_(std::move(expectedScale)) {
     entries_.reserve(files.size());
     for (File& file : files) entries_.push_back({std::move(file), {}, 0, false});
-    thread_ = std::thread(&StartUpReads::Run, this);
     // Only on a core nothing else wants: the toolkit's own start-up and the
-    // display server it waits on go first. Set here, not by the thread
-    // itself, so that it always comes before a wait raises it again.
+    // display server it waits on go first. Born at idle priority, so that it
+    // never takes the core the program's start runs on: made at normal
+    // priority and lowered just after, it often did, and the main thread
+    // then stood still for the 2 to 3 ms of the font set-up. Lowered by no
+    // one later, so a wait that raises it again always comes after.
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
     const sched_param idle{};
-    pthread_setschedparam(thread_.native_handle(), SCHED_IDLE, &idle);
+    const bool bornIdle =
+        pthread_attr_setinheritsched(&attributes, PTHREAD_EXPLICIT_SCHED) == 0 &&
+        pthread_attr_setschedpolicy(&attributes, SCHED_IDLE) == 0 &&
+        pthread_attr_setschedparam(&attributes, &idle) == 0 &&
+        pthread_create(&thread_, &attributes, &StartUpReads::RunThread, this) == 0;
+    pthread_attr_destroy(&attributes);
+    // Where idle priority cannot be had, at the program's own.
+    if (!bornIdle) {
+        if (const int error = pthread_create(&thread_, nullptr, &StartUpReads::RunThread, this))
+            throw std::system_error(error, std::generic_category(), "the start-up reads' thread");
+    }
     current.store(this);
 }
 
@@ -47,7 +62,7 @@ StartUpReads::~StartUpReads() {
         stopping_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    pthread_join(thread_, nullptr);
 }
 
 StartUpReads* StartUpReads::Current() {
@@ -114,6 +129,11 @@ StartUpReads::Entry* StartUpReads::AwaitWork(int expected, int* scale) {
         if (scale_ != 0) return nullptr;
         changed_.wait(lock);
     }
+}
+
+void* StartUpReads::RunThread(void* reads) {
+    static_cast<StartUpReads*>(reads)->Run();
+    return nullptr;
 }
 
 void StartUpReads::Run() {

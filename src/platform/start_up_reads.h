@@ -14,7 +14,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
+#include <pthread.h>
 #include <vector>
 
 #include <QImage>
@@ -73,6 +73,7 @@ private:
         bool taken = false;
     };
 
+    static void* RunThread(void* reads);
     void Run();
     // The next file to read and the scale to read it at, once there is one;
     // null when all is read at the scale told, or the reads stop.
@@ -85,7 +86,7 @@ private:
     bool fontsReady_ = false;
     bool stopping_ = false;
     int scale_ = 0;  // 0 until told
-    std::thread thread_;
+    pthread_t thread_{};
 };
 
 }  // namespace dromly
