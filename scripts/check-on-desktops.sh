@@ -370,7 +370,8 @@ place=($(main_window))
 ${desktop}_click $((place[0] + place[2] - (759 - 738) * ${whole:-1})) $((place[1] + place[3] - (495 - 478) * ${whole:-1}))
 dialog=
 for _ in $(seq 50); do
-  dialog=$(${desktop}_windows '^難易度設定$' | head -n 1)
+  # Once mapped: a window the desktop has not placed yet is of no size.
+  dialog=$(${desktop}_windows '^難易度設定$' | awk '$3 > 0' | head -n 1)
   [ -n "$dialog" ] && break
   sleep 0.1
 done
@@ -412,7 +413,7 @@ mkdir $work/empty
 start_game $work/empty $work/report-game.log
 box=
 for _ in $(seq 100); do
-  box=$(${desktop}_windows '^dromly12$' | head -n 1)
+  box=$(${desktop}_windows '^dromly12$' | awk '$3 > 0' | head -n 1)
   [ -n "$box" ] && break
   sleep 0.1
 done
