@@ -1,9 +1,12 @@
 #include "app_icon.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QWidget>
+#include <QWindow>
 
 namespace dromly {
 
@@ -11,6 +14,23 @@ namespace {
 
 // The sizes the build puts in the program: see src/ui/CMakeLists.txt.
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128};
+
+// On Wayland the toolkit draws a window's title bar itself, into the
+// window's own buffer, but shows a new icon there only once the window
+// changes size: the buffer it then sends is shown whole, where the
+// compositor takes from the next ones only the parts named as changed, the
+// title bar never among them. A window already shown sends its title bar
+// again, drawn anew: the window's coordinates start inside its frame.
+void ShowOnTitleBar(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    QBackingStore* store = window.backingStore();
+    if (!handle || !store || !handle->isExposed()) return;
+    const QMargins frame = handle->frameMargins();
+    if (frame.top() <= 0) return;
+    store->flush(QRect(-frame.left(), -frame.top(), window.width() + frame.left() + frame.right(),
+                       frame.top()),
+                 handle);
+}
 
 }  // namespace
 
@@ -30,7 +50,11 @@ QIcon GameIcon() {
 }
 
 void UseGameIconOnEveryWindow() {
-    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(GameIcon());
+    if (!QApplication::windowIcon().isNull()) return;
+    QApplication::setWindowIcon(GameIcon());
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) ShowOnTitleBar(*window);
 }
 
 }  // namespace dromly

@@ -1,12 +1,15 @@
 #include "fullscreen_size.h"
 
 #include <cmath>
+#include <utility>
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -50,13 +53,23 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_) {
+            if (event->type() == QEvent::Expose) {
+                FollowFrame();
+                if (std::exchange(fillOnExpose_, false)) AwaitCompositorSize();
+            }
+            return false;
+        }
         switch (event->type()) {
             case QEvent::WindowStateChange:
                 FollowState();
                 RedrawEverything();
                 break;
             case QEvent::Resize: RedrawEverything(); break;
+            case QEvent::Show:
+                if (!UnderX()) WatchHandle();
+                break;
             default: break;
         }
         return false;
@@ -71,6 +84,7 @@ private:
         const bool fullScreen = window_.isFullScreen();
         if (fullScreen == lifted_) return;
         lifted_ = fullScreen;
+        fillOnExpose_ = false;
         fullScreen ? Lift() : Restore();
     }
 
@@ -80,16 +94,26 @@ private:
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         // An X window manager answers the new size hints with the screen's
         // size (and takes a request for a size of the window's own as one to
-        // leave fullscreen). A Wayland compositor sent its size with the
-        // fullscreen state, which the toolkit cut to the fixed size. mutter
-        // sends its size again once the hints are lifted, and that is the one
-        // to take: in its default layout it gives a 200 % screen the size of
-        // its device pixels, twice the surface it wants. KWin and weston do
-        // not, and the window then takes the screen's size itself.
-        if (!UnderX()) {
-            const int awaited = ++awaited_;
-            QTimer::singleShot(kCompositorAnswer, this, [this, awaited] { FillScreen(awaited); });
-        }
+        // leave fullscreen). A Wayland compositor sends its size with the
+        // fullscreen state, which the toolkit cut to the fixed size when the
+        // compositor made the window fullscreen itself; when the program
+        // asked, that answer is still to come, and the lifted size lets the
+        // window take it. mutter sends its size again once the hints are
+        // lifted, and that is the one to take: in its default layout it gives
+        // a 200 % screen the size of its device pixels, twice the surface it
+        // wants. KWin and weston do not, and the window then takes the
+        // screen's size itself, a moment after the compositor has shown it
+        // fullscreen: resized before that, the toolkit would take the
+        // screen's size for the normal window's and give it back on leaving
+        // fullscreen, cut to the fixed size but with the part of the window
+        // the compositor takes as opaque left that large.
+        if (!UnderX()) fillOnExpose_ = true;
+    }
+
+    // On Wayland, once the compositor has shown the window in its new state.
+    void AwaitCompositorSize() {
+        const int awaited = ++awaited_;
+        QTimer::singleShot(kCompositorAnswer, this, [this, awaited] { FillScreen(awaited); });
     }
 
     // The widget's own resize would take the window out of fullscreen.
@@ -147,6 +171,28 @@ private:
         return static_cast<int>(std::lround(size.height() * window_.devicePixelRatioF()));
     }
 
+    // The platform's own window for the widget, made when it is first shown.
+    void WatchHandle() {
+        QWindow* handle = window_.windowHandle();
+        if (!handle || handle == watched_) return;
+        watched_ = handle;
+        handle->installEventFilter(this);
+        frame_ = handle->frameMargins();
+    }
+
+    // The toolkit draws a Wayland window's title bar and border itself, into
+    // the same buffer as the window. When they come back as the window
+    // leaves fullscreen, the window keeps its size, so nothing of it is
+    // drawn again, and the new, larger buffer shows the border around an
+    // empty (black) window. The compositor's word of the new state shows
+    // the window once the border is there.
+    void FollowFrame() {
+        const QMargins frame = watched_->frameMargins();
+        if (frame == frame_) return;
+        frame_ = frame;
+        RedrawEverything();
+    }
+
     // A compositor may hand the window a new surface that holds nothing of
     // the old one, and the toolkit then redraws the window itself but not
     // always the controls on it.
@@ -164,7 +210,10 @@ private:
     const QSize size_;
     bool lifted_ = false;  // the fixed size given way to fullscreen
     Step step_ = Step::None;
-    int awaited_ = 0;  // which wait the step is, so that an earlier one's time-out passes
+    int awaited_ = 0;            // which wait the step is, so that an earlier one's time-out passes
+    QPointer<QWindow> watched_;  // on Wayland, the window's own window, whose frame is followed
+    QMargins frame_;
+    bool fillOnExpose_ = false;  // the screen's size to be taken once the compositor answers
 };
 
 }  // namespace

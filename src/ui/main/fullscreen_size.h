@@ -11,7 +11,8 @@ namespace dromly {
 // that (a window menu, a shortcut, another client, a compositor that shows
 // every window so): a window manager keeps a window of fixed size at that
 // size, in a corner or on a black screen. After each change of the window's
-// size or state every control on it is asked to draw anew.
+// size or state, and on Wayland when its frame comes back, every control
+// on it is asked to draw anew.
 void KeepFixedSizeExceptFullScreen(QWidget& window, QSize size);
 
 }  // namespace dromly
