@@ -18,8 +18,8 @@
 #   leaving gives back the normal window, framed, not fullscreen, as it was;
 #   in fullscreen again Start and a press on a cell's last device pixel land
 #   on that cell;
-# - the difficulty window and the report of unreadable pictures stand above
-#   the main window, as its dialogs.
+# - the difficulty and appearance windows and the report of unreadable
+#   pictures stand above the main window, as its dialogs.
 # It installs nothing; it names the packages it needs when one is missing.
 # --keep DIR keeps every screenshot and log there.
 set -u
@@ -365,24 +365,45 @@ if [ -n "$whole" ]; then
   [ "$differing" = 0 ] || fail "the normal window did not come back as it was"
 fi
 
-# The difficulty window, from "設定" in the normal window.
-place=($(main_window))
-${desktop}_click $((place[0] + place[2] - (759 - 738) * ${whole:-1})) $((place[1] + place[3] - (495 - 478) * ${whole:-1}))
-dialog=
-for _ in $(seq 50); do
-  # Once mapped: a window the desktop has not placed yet is of no size.
-  dialog=$(${desktop}_windows '^難易度設定$' | awk '$3 > 0' | head -n 1)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-main=($(main_window))
-if [ -z "$dialog" ]; then
-  fail "no difficulty window after a press on 設定"
-else
-  shown=($dialog)
-  echo "the difficulty window: $dialog (the main window: ${main[*]})"
-  [ "${shown[5]}" = "${main_title// /_}" ] || fail "the difficulty window belongs to ${shown[5]}"
-  [ "${shown[6]}" -gt "${main[6]}" ] || fail "the difficulty window is below the main window"
+# A press at the point ($2, $3) of the client area, $4 x $5 in the game's
+# pixels, of the window at $1 ("x y width height", its frame's): at the
+# frame's foot, centred, as far from its foot as from its sides.
+click_in() {
+  local frame=($1) width height border
+  width=$(awk -v v="$4" -v s="$scale" 'BEGIN {print int(v * s + 0.5)}')
+  height=$(awk -v v="$5" -v s="$scale" 'BEGIN {print int(v * s + 0.5)}')
+  border=$(((frame[2] - width) / 2))
+  ${desktop}_click $((frame[0] + border + $(awk -v v="$2" -v s="$scale" 'BEGIN {print int(v * s)}'))) \
+    $((frame[1] + frame[3] - height - border + $(awk -v v="$3" -v s="$scale" 'BEGIN {print int(v * s)}')))
+}
+# The side window titled $1 once the desktop has placed it (before that it
+# may be listed at no size), above the main window and belonging to it.
+side_window() {
+  local found= shown main
+  for _ in $(seq 50); do
+    found=$(${desktop}_windows "$1" | awk '$3 > 0' | head -n 1)
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  main=($(main_window))
+  if [ -z "$found" ]; then
+    fail "no $2"
+    return 1
+  fi
+  shown=($found)
+  echo "$2: $found (the main window: ${main[*]})" >&2
+  [ "${shown[5]}" = "${main_title// /_}" ] || fail "$2 belongs to ${shown[5]}"
+  [ "${shown[6]}" -gt "${main[6]:-99}" ] || fail "$2 is below the main window"
+  echo "$found"
+}
+
+# The difficulty window, from "設定" in the normal window, and the
+# appearance window from its "背景とパイプの設定".
+click_in "$(main_window)" 738 478 759 495
+if dialog=$(side_window '^難易度設定$' "the difficulty window"); then
+  click_in "$dialog" 145 192 295 215
+  sleep 0.5
+  side_window '^dromly12$' "the appearance window" >/dev/null && shot appearance
 fi
 stop_game
 
@@ -411,21 +432,6 @@ fi
 # The report of unreadable pictures: the game in an empty folder.
 mkdir $work/empty
 start_game $work/empty $work/report-game.log
-box=
-for _ in $(seq 100); do
-  box=$(${desktop}_windows '^dromly12$' | awk '$3 > 0' | head -n 1)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-main=($(main_window))
-if [ -z "$box" ]; then
-  fail "no report box"
-else
-  shown=($box)
-  echo "the report box: $box (the main window: ${main[*]})"
-  [ "${shown[5]}" = "${main_title// /_}" ] || fail "the report box belongs to ${shown[5]}"
-  [ "${shown[6]}" -gt "${main[6]:-99}" ] || fail "the report box is below the main window"
-  shot report
-fi
+side_window '^dromly12$' "the report box" >/dev/null && shot report
 stop_game
 finish
