@@ -5,11 +5,10 @@
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <pthread.h>
-#include <sched.h>
-#include <system_error>
 
 #include "game/celebration_strips.h"
 #include "game/data_files.h"
+#include "idle_thread.h"
 #include "picture_file.h"
 #include "player_language.h"
 
@@ -18,13 +17,6 @@ namespace {
 
 std::atomic<StartUpReads*> current{nullptr};
 
-// A thread at idle priority gets almost no time on a machine whose every
-// core is busy; once the window waits for it, it runs as the window does.
-void RunAtNormalPriority(pthread_t thread) {
-    const sched_param normal{};
-    pthread_setschedparam(thread, SCHED_OTHER, &normal);
-}
-
 }  // namespace
 
 StartUpReads::StartUpReads(std::vector<File> files, std::function<int()> expectedScale)
@@ -32,25 +24,8 @@ StartUpReads::StartUpReads(std::vector<File> files, std::function<int()> expecte
     entries_.reserve(files.size());
     for (File& file : files) entries_.push_back({std::move(file), {}, 0, false});
     // Only on a core nothing else wants: the toolkit's own start-up and the
-    // display server it waits on go first. Born at idle priority, so that it
-    // never takes the core the program's start runs on: made at normal
-    // priority and lowered just after, it often did, and the main thread
-    // then stood still for the 2 to 3 ms of the font set-up. Lowered by no
-    // one later, so a wait that raises it again always comes after.
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    const sched_param idle{};
-    const bool bornIdle =
-        pthread_attr_setinheritsched(&attributes, PTHREAD_EXPLICIT_SCHED) == 0 &&
-        pthread_attr_setschedpolicy(&attributes, SCHED_IDLE) == 0 &&
-        pthread_attr_setschedparam(&attributes, &idle) == 0 &&
-        pthread_create(&thread_, &attributes, &StartUpReads::RunThread, this) == 0;
-    pthread_attr_destroy(&attributes);
-    // Where idle priority cannot be had, at the program's own.
-    if (!bornIdle) {
-        if (const int error = pthread_create(&thread_, nullptr, &StartUpReads::RunThread, this))
-            throw std::system_error(error, std::generic_category(), "the start-up reads' thread");
-    }
+    // display server it waits on go first.
+    thread_ = std::make_unique<IdleThread>([this] { Run(); });
     current.store(this);
 }
 
@@ -62,7 +37,7 @@ StartUpReads::~StartUpReads() {
         stopping_ = true;
     }
     changed_.notify_all();
-    pthread_join(thread_, nullptr);
+    thread_.reset();
 }
 
 StartUpReads* StartUpReads::Current() {
@@ -91,7 +66,7 @@ void StartUpReads::SetScale(int scale) {
 
 void StartUpReads::AwaitFonts() {
     std::unique_lock lock(mutex_);
-    if (!fontsReady_) RunAtNormalPriority(thread_);
+    if (!fontsReady_) thread_->RunAtNormalPriority();
     changed_.wait(lock, [this] { return fontsReady_; });
 }
 
@@ -103,7 +78,7 @@ std::optional<PictureRead> StartUpReads::Take(const QString& file, PictureSize s
         const bool same = entry.file.name == file && entry.file.size.width == size.width &&
                           entry.file.size.height == size.height;
         if (!same || entry.taken) continue;
-        if (entry.readAt != scale) RunAtNormalPriority(thread_);
+        if (entry.readAt != scale) thread_->RunAtNormalPriority();
         changed_.wait(lock, [&entry, scale] { return entry.readAt == scale; });
         entry.taken = true;
         return std::move(entry.read);
@@ -129,11 +104,6 @@ StartUpReads::Entry* StartUpReads::AwaitWork(int expected, int* scale) {
         if (scale_ != 0) return nullptr;
         changed_.wait(lock);
     }
-}
-
-void* StartUpReads::RunThread(void* reads) {
-    static_cast<StartUpReads*>(reads)->Run();
-    return nullptr;
 }
 
 void StartUpReads::Run() {

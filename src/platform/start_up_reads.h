@@ -12,9 +12,9 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <pthread.h>
 #include <vector>
 
 #include <QImage>
@@ -23,6 +23,8 @@
 #include "game/picture_sizes.h"
 
 namespace dromly {
+
+class IdleThread;
 
 struct PictureRead {
     QImage image;     // null when the file cannot be used
@@ -73,7 +75,6 @@ private:
         bool taken = false;
     };
 
-    static void* RunThread(void* reads);
     void Run();
     // The next file to read and the scale to read it at, once there is one;
     // null when all is read at the scale told, or the reads stop.
@@ -86,7 +87,7 @@ private:
     bool fontsReady_ = false;
     bool stopping_ = false;
     int scale_ = 0;  // 0 until told
-    pthread_t thread_{};
+    std::unique_ptr<IdleThread> thread_;
 };
 
 }  // namespace dromly

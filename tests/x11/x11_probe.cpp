@@ -1,7 +1,8 @@
 // Run under Xvfb on the xcb platform: each side window names the main window
 // in WM_TRANSIENT_FOR and asks to be left off the task bar and the pager,
 // every time it is shown; the main window keeps its task-bar entry. Every
-// window carries the game's icon. The water's ticks reach the server, and
+// window carries the game's icon. The main window's first paint goes into
+// the backing store made with it. The water's ticks reach the server, and
 // the backing store's record of them stays short; whole games played one
 // after another show every tick and leave the server's memory as it was.
 #include <algorithm>
@@ -286,6 +287,36 @@ TEST(UnderX, TheBoardComesBackWholeWhenACoveringWindowGoes) {
     std::string first;
     WaitForTheBoard(w.form1, &first);
     EXPECT_EQ(BoardAfterACover(w.form1, &first), 0) << "first at " << first;
+}
+
+// The main window's backing store is made with the window, before it is
+// first shown, at its size, and the first paint goes into that same memory,
+// whose pages were made ahead for it: the server then shows the board as
+// BackBuffer holds it.
+TEST(UnderX, TheFirstPaintGoesIntoTheStoreMadeWithTheWindow) {
+    PictureFolder folder;
+    RecordingReporter reporter;
+    TForm1 form1{&reporter};
+    QBackingStore* store = form1.backingStore();
+    ASSERT_NE(store, nullptr) << "no store before the show";
+    EXPECT_EQ(store->size(), form1.size());
+    const auto storePixels = [store] {
+        store->beginPaint(QRect(0, 0, 1, 1));
+        const QPaintDevice* device = store->paintDevice();
+        const uchar* bits = device && device->devType() == QInternal::Image
+                                ? static_cast<const QImage*>(device)->constBits()
+                                : nullptr;
+        store->endPaint();
+        return bits;
+    };
+    const uchar* early = storePixels();
+    ASSERT_NE(early, nullptr);
+    form1.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
+    ASSERT_TRUE(WaitUntil([&] { return form1.PaintBox1->Painted(); }, 2000));
+    EXPECT_EQ(storePixels(), early) << "the store was made anew";
+    std::string first;
+    EXPECT_EQ(WaitForTheBoard(form1, &first), 0) << "first at " << first;
 }
 
 // Shows `steps` single pixels of BackBuffer straight, as the ticks show their

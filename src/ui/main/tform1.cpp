@@ -14,6 +14,7 @@
 #include "board_surface.h"
 #include "builtin_pictures.h"
 #include "destroyed_window.h"
+#include "early_backing_store.h"
 #include "fullscreen_size.h"
 #include "game/celebration_strips.h"
 #include "game/panel_places.h"
@@ -59,6 +60,7 @@ TForm1::TForm1(ProblemReporter* reporter, RandomSource* random)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     KeepFixedSizeExceptFullScreen(*this, {kClientWidth, kClientHeight});
+    earlyStore_ = std::make_unique<EarlyBackingStore>(*this);
     setFont(JapaneseFont(kWindowFace, kWindowFontPixels));
     BuildControls();
     // Pictures are held at the density of the screen the window is made on.

@@ -28,6 +28,7 @@ class QPushButton;
 namespace dromly {
 
 class BoardSurface;
+class EarlyBackingStore;
 class PlayerComforts;
 class TForm2;
 class TForm3;
@@ -157,6 +158,7 @@ private:
     WaterSound sound_;
     EventBeeper beeper_{&QApplication::beep};
     std::unique_ptr<ProblemReporter> ownReporter_;
+    std::unique_ptr<EarlyBackingStore> earlyStore_;
     ProblemReporter* reporter_ = nullptr;
     WindowHost host_{*this};
     Game game_{host_, dealer_};
