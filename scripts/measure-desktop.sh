@@ -54,13 +54,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
+# The server itself takes a display number nobody uses and says which, once
+# it is ready. Chosen here from the lock files, two runs started at once took
+# the same one: the second server stopped at once, and its run measured on
+# the first run's server, reached through its socket file, with the other
+# run's programs on it too.
 # Large enough for the window at twice the density (1518 x 990).
-Xvfb "$display" -screen 0 2560x2048x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 2560x2048x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+display=":$(tr -d '[:space:]' <"$work/display")"
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE  # the game on this Xvfb, whatever the caller's session
