@@ -31,8 +31,10 @@ tests/install/debian_package.sh || status=1
 # -O0 with line tables only and precompiled headers: on two cores this build takes
 # half the time the optimised one does, and the tests still run in seconds.
 # Not here: the weston run, whose only leaks are in the Wayland client library's
-# and the graphics driver's own allocations, and the Xvfb run, whose only leak is
-# the D-Bus library's (reached through the toolkit's X platform).
+# and the graphics driver's own allocations, the Xvfb run, whose only leak is
+# the D-Bus library's (reached through the toolkit's X platform), and the build
+# of a copy of the tree under both generators, which compiles that copy with
+# the usual compiler and flags whichever tree runs it, and so ran above.
 echo "== sanitizer tests"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DDROMLY_RULES_ONLY=OFF -DDROMLY_BUILD_FUZZERS=ON -DDROMLY_PRECOMPILE_HEADERS=ON \
@@ -44,6 +46,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 # with its reason, in the one list.
 export LSAN_OPTIONS=suppressions=$PWD/tests/support/library_leaks.supp:print_suppressions=0
 cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^(wayland|x11)\.' || status=1
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^(wayland|x11)\.|^install\.generators$' || status=1
 
 exit $status
