@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "bmp_file.h"
 #include "picture_file.h"
 
 namespace dromly {
@@ -26,7 +25,7 @@ bool PictureSet::Load(PictureId id, const std::string& file, QString* problem) {
     // pixels first once its file is known to be usable, instead of holding
     // them beside the new ones: 6 MB less at the peak at scale 2. Should the
     // file fail in between after all, the picture is left blank at its size.
-    if (picture.HoldsPixels() && ProbeBmpFile(name, ListedSize(id)).problem.isEmpty())
+    if (picture.HoldsPixels() && ProbePictureFile(name, ListedSize(id)).isEmpty())
         picture = Picture(picture.width(), picture.height(), scale_);
     QImage image = ReadPictureFile(name, ListedSize(id), scale_, problem);
     if (image.isNull()) return false;
@@ -54,9 +53,10 @@ bool PictureSet::LoadPutOff(PictureId id, QString* problem) {
 void PictureSet::CopyAtOwnScale(const PictureSet& other) {
     for (int i = 0; i < kPictureCount; ++i) {
         const auto id = static_cast<PictureId>(i);
-        const std::string& file = other.files_[static_cast<std::size_t>(i)];
-        putOff_[static_cast<std::size_t>(i)] = other.putOff_[static_cast<std::size_t>(i)];
-        if (!putOff_[static_cast<std::size_t>(i)].empty()) continue;  // blank until loaded
+        const auto slot = static_cast<std::size_t>(i);
+        const std::string& file = other.files_[slot];
+        putOff_[slot] = other.putOff_[slot];
+        if (!putOff_[slot].empty()) continue;  // blank until loaded
         if (id != PictureId::BackBuffer && !file.empty() && Load(id, file, nullptr)) continue;
         QImage image = other[id].image();
         image.setDevicePixelRatio(1);  // taken as the game's own size, then doubled

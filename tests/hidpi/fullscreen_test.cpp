@@ -13,6 +13,7 @@
 #include "backing_store_image.h"
 #include "data_files.h"
 #include "game/geometry.h"
+#include "pixel_pattern.h"
 #include "side_fixture.h"
 #include "ui/main/board_surface.h"
 #include "ui/main/stage_fit.h"
@@ -42,15 +43,6 @@ TEST(StageFit, TheLargestWholeScaleThatFitsCentred) {
         EXPECT_EQ(fit.scale, c.scale);
         EXPECT_EQ(fit.origin, c.origin);
     }
-}
-
-// Every device pixel differs from its neighbours: only a 1:1 copy shows it unchanged.
-QImage Pattern(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x * 3 + y * 11) % 256));
-    return image;
 }
 
 class Fullscreen : public testing::Test {
@@ -88,7 +80,7 @@ protected:
     }
 
     const QPoint origin{201, 45};
-    const QImage background = Pattern(1518, 988);
+    const QImage background = PixelPattern(1518, 988);
     RecordingReporter reporter;
     PictureFolder folder;
     bool written = (folder.Write("bord-5@2x.bmp", art::AsBmp(background)), true);
@@ -186,7 +178,7 @@ TEST(DenseFullscreen, EachPixelOfTheDoubleCopyIsASquareOfTheScreens) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
     RecordingReporter reporter;
     PictureFolder folder;
-    const QImage background = Pattern(1518, 988);
+    const QImage background = PixelPattern(1518, 988);
     folder.Write("bord-5@2x.bmp", art::AsBmp(background));
     TForm1 form1{&reporter};
     ASSERT_EQ(form1.devicePixelRatioF(), 2);

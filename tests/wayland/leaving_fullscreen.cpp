@@ -16,22 +16,13 @@
 #include "data_files.h"
 #include "game/geometry.h"
 #include "picture_folder.h"
+#include "pixel_pattern.h"
 #include "ui/main/board_surface.h"
 #include "ui/main/tform1.h"
 #include "wait_until.h"
 
 namespace dromly::test {
 namespace {
-
-// Every pixel differs from its neighbours: a board moved, scaled or left
-// out anywhere shows.
-QImage Pattern(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x * 3 + y * 11) % 256));
-    return image;
-}
 
 // What weston's output shows now.
 QImage OutputShot() {
@@ -102,8 +93,8 @@ protected:
     }
 
     PictureFolder folder;
-    bool written = (folder.Write("bord-5.bmp", art::AsBmp(Pattern(759, 494))),
-                    folder.Write("bord-5@2x.bmp", art::AsBmp(Pattern(1518, 988))), true);
+    bool written = (folder.Write("bord-5.bmp", art::AsBmp(PixelPattern(759, 494))),
+                    folder.Write("bord-5@2x.bmp", art::AsBmp(PixelPattern(1518, 988))), true);
     RecordingReporter reporter;
     TForm1 form1{&reporter};
 };

@@ -14,17 +14,20 @@
 #       weston's desktop shell at 200 %: the normal window's board is
 #       "bord-5@2x.bmp" pixel for pixel
 set -u
+. "$(dirname "$0")/nested_weston.sh"
 shell=$1 scale=$2 program=$3 data=$4 check=$5
 
 work=$(mktemp -d)
 chmod 700 "$work"  # weston and its clients want a private 0700 folder
 pids=()
+weston_pid=
 cleanup() {
   local pid
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     pid=${pids[i]}
     kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   done
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
   [ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/
   rm -rf "$work"
 }
@@ -40,19 +43,7 @@ unset QT_QPA_PLATFORM XDG_SESSION_TYPE WAYLAND_DISPLAY
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
-socket=dromly-test-$$
-weston --backend=x11-backend.so --no-input --shell="$shell-shell.so" --scale="$scale" \
-  --width=$((screen_width / scale)) --height=$((screen_height / scale)) \
-  --socket="$socket" --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -S "$work/$socket" ] && break
-  sleep 0.05
-done
-[ -S "$work/$socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
-output=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p' | head -n 1)
-[ -n "$output" ] || { echo "FAIL: no window of weston's output"; exit 1; }
+start_nested_weston "$work" "$shell" "$scale"
 
 (cd "$data" && "$check" reference "$work/reference.png") || { echo "FAIL: no reference picture"; exit 1; }
 (cd "$data" && WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client exec "$program") 2>"$work/protocol.log" &

@@ -7,6 +7,7 @@
 #
 #   probe_on_weston_output.sh SCALE PROGRAM [ARGS...]
 set -u
+. "$(dirname "$0")/nested_weston.sh"
 scale=$1 program=$2
 shift 2
 
@@ -21,19 +22,7 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work
 
 printf '[shell]\npanel-position=none\nbackground-color=0xff304050\n' >"$work/weston.ini"
-read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
-socket=dromly-test-$$
-weston --config="$work/weston.ini" --backend=x11-backend.so --no-input --shell=desktop-shell.so \
-  --scale="$scale" --width=$((screen_width / scale)) --height=$((screen_height / scale)) \
-  --socket="$socket" --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
-weston_pid=$!
-for _ in $(seq 200); do
-  [ -S "$work/$socket" ] && break
-  sleep 0.05
-done
-[ -S "$work/$socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
-output=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p' | head -n 1)
-[ -n "$output" ] || { echo "FAIL: no window of weston's output"; exit 1; }
+start_nested_weston "$work" desktop "$scale" --config="$work/weston.ini"
 
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland DROMLY_WESTON_OUTPUT=$output "$program" "$@"
 status=$?
